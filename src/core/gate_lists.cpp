@@ -1,0 +1,137 @@
+#include "gate_lists.h"
+
+#include "model/counter.h"
+#include "selection_rules.h"
+#include "undo.h"
+
+namespace orvanel {
+
+namespace {
+
+// One list with everything an edit command touches of it.
+struct ListRefs
+{
+    GateList &list;
+    std::int16_t &count;
+    void (*snapshot)(EditorState &);
+};
+
+ListRefs raceRefs(EditorState &s)
+{
+    return { s.lstRace, s.RaceCount, RaceUndoPrep };
+}
+
+ListRefs otherRefs(EditorState &s)
+{
+    return { s.lstOther, s.OtherCount, OtherUndoPrep };
+}
+
+void add(EditorState &s, ListRefs l)
+{
+    if (!canStep(l.count, +1))
+        return;
+    l.snapshot(s);
+    step(l.count, +1);
+    l.list.append(entryLine(s));
+    s.countersChanged.emit();
+}
+
+void del(EditorState &s, ListRefs l)
+{
+    const int k = l.list.selected();
+    if (l.count > 0 && k >= 0) {
+        l.snapshot(s);
+        l.list.remove(k);
+        step(l.count, -1);
+        s.countersChanged.emit();
+    }
+}
+
+void ins(EditorState &s, ListRefs l, int lowest)
+{
+    const int k = l.list.selected();
+    if (k >= lowest) {
+        l.snapshot(s);
+        std::string newest = l.list.at(l.count - 1);
+        l.list.insert(k, std::move(newest));
+        l.list.remove(l.count);
+    }
+}
+
+void rep(EditorState &s, ListRefs l, int lowest)
+{
+    const int k = l.list.selected();
+    if (k >= lowest && canStep(l.count, -1)) {
+        l.snapshot(s);
+        step(l.count, -1);
+        std::string newest = l.list.at(l.count);
+        l.list.insert(k, std::move(newest));
+        l.list.remove(l.list.selected());
+        l.list.remove(l.count);
+        s.countersChanged.emit();
+    }
+}
+
+void finishEdit(EditorState &s)
+{
+    RACEtruecheck(s);
+    chkPrnt(s);
+}
+
+} // namespace
+
+std::string entryLine(const EditorState &s)
+{
+    std::string line;
+    line.reserve(64);
+    line += s.X1val.text();
+    line += ' ';
+    line += s.Y1val.text();
+    line += "  ";
+    line += s.X2val.text();
+    line += ' ';
+    line += s.Y2val.text();
+    line += "  ";
+    line += s.Zelev.text();
+    line += ' ';
+    line += s.Label10.caption();
+    return line;
+}
+
+void AddLst(EditorState &s)
+{
+    if (s.optRace.isOn())
+        add(s, raceRefs(s));
+    if (s.optOther.isOn())
+        add(s, otherRefs(s));
+}
+
+void DelLst(EditorState &s)
+{
+    if (s.optRace.isOn())
+        del(s, raceRefs(s));
+    if (s.optOther.isOn())
+        del(s, otherRefs(s));
+    finishEdit(s);
+}
+
+void InsLst(EditorState &s)
+{
+    // Race index 0 is the start pole: Insert and Replace never touch it.
+    if (s.optRace.isOn())
+        ins(s, raceRefs(s), 1);
+    if (s.optOther.isOn())
+        ins(s, otherRefs(s), 0);
+    finishEdit(s);
+}
+
+void RepLst(EditorState &s)
+{
+    if (s.optRace.isOn())
+        rep(s, raceRefs(s), 1);
+    if (s.optOther.isOn())
+        rep(s, otherRefs(s), 0);
+    finishEdit(s);
+}
+
+} // namespace orvanel

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "model/editor_state.h"
+
+#include <string>
+
+namespace orvanel {
+
+// The entry line of the gate the fields hold: X1 Y1, two spaces, X2 Y2, two spaces, elevation
+// and type label.
+std::string entryLine(const EditorState &s);
+
+// Appends the gate just plotted to the list of the current mode and counts it.
+void AddLst(EditorState &s);
+// The popup's edit commands on the list of the current mode; each ends with the start-pole rule
+// and the count line refresh.
+void DelLst(EditorState &s);
+void InsLst(EditorState &s);
+void RepLst(EditorState &s);
+
+} // namespace orvanel

@@ -1,0 +1,200 @@
+#include "numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace orvanel {
+
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n';
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+int digitValue(char c, int base)
+{
+    int value = -1;
+    if (isDigit(c))
+        value = c - '0';
+    else if (c >= 'a' && c <= 'f')
+        value = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+        value = c - 'A' + 10;
+    return value < base ? value : -1;
+}
+
+double parseWhole(std::string_view digits, int base)
+{
+    double value = 0;
+    for (char c : digits) {
+        const int d = digitValue(c, base);
+        if (d < 0)
+            break;
+        value = value * base + d;
+    }
+    return value;
+}
+
+} // namespace
+
+double parseNumber(std::string_view text)
+{
+    std::string s;
+    s.reserve(text.size());
+    for (char c : text) {
+        if (!isBlank(c))
+            s.push_back(c);
+    }
+
+    if (s.size() >= 2 && s[0] == '&') {
+        if (s[1] == 'H' || s[1] == 'h')
+            return parseWhole(std::string_view(s).substr(2), 16);
+        if (s[1] == 'O' || s[1] == 'o')
+            return parseWhole(std::string_view(s).substr(2), 8);
+        return 0;
+    }
+
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        negative = s[i] == '-';
+        ++i;
+    }
+    const std::size_t mantissaStart = i;
+    bool anyDigit = false;
+    bool point = false;
+    for (; i < s.size(); ++i) {
+        if (isDigit(s[i]))
+            anyDigit = true;
+        else if (s[i] == '.' && !point)
+            point = true;
+        else
+            break;
+    }
+    if (!anyDigit)
+        return 0;
+    std::size_t end = i;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
+        std::size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-'))
+            ++j;
+        if (j < s.size() && isDigit(s[j])) {
+            while (j < s.size() && isDigit(s[j]))
+                ++j;
+            end = j;
+        }
+    }
+
+    std::string number = s.substr(mantissaStart, end - mantissaStart);
+    // from_chars rejects an exponent sign '+' nowhere, but wants a digit before a lone point.
+    if (number[0] == '.')
+        number.insert(number.begin(), '0');
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        // Too large gives infinity, too small gives zero, as strtod would.
+        const auto e = number.find_first_of("eE");
+        const bool tiny = e != std::string::npos && number[e + 1] == '-';
+        value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+    }
+    (void)ptr;
+    return negative ? -value : value;
+}
+
+double roundHalfEven(double v, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    // nearbyint rounds an exact half to the even neighbour in the default rounding mode.
+    return std::nearbyint(v * scale) / scale;
+}
+
+std::string formatPattern(double v, std::string_view pattern)
+{
+    const auto pointAt = pattern.find('.');
+    const std::string_view integerPattern = pattern.substr(0, pointAt);
+    const std::size_t decimals = pointAt == std::string_view::npos ? 0 : pattern.size() - pointAt - 1;
+    std::size_t forcedIntegerDigits = 0;
+    for (char c : integerPattern) {
+        if (c == '0')
+            ++forcedIntegerDigits;
+    }
+
+    if (std::isnan(v))
+        return "NaN";
+    if (std::isinf(v))
+        return v < 0 ? "-Infinity" : "Infinity";
+
+    // The value as 15 significant digits: d.dddddddddddddde±x.
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(v));
+    std::string digits;
+    digits.push_back(buffer[0]);
+    digits.append(buffer + 2, 14);
+    const int exponent = std::atoi(buffer + 17);
+
+    // Place the digits: integer part and fraction as decimal strings, then round the fraction
+    // to the pattern's decimals, half away from zero.
+    std::string integerPart;
+    std::string fraction;
+    const int integerDigits = exponent + 1;
+    if (integerDigits <= 0) {
+        fraction.assign(static_cast<std::size_t>(-integerDigits), '0');
+        fraction += digits;
+    } else if (static_cast<std::size_t>(integerDigits) >= digits.size()) {
+        integerPart = digits;
+        integerPart.append(static_cast<std::size_t>(integerDigits) - digits.size(), '0');
+    } else {
+        integerPart = digits.substr(0, static_cast<std::size_t>(integerDigits));
+        fraction = digits.substr(static_cast<std::size_t>(integerDigits));
+    }
+    if (fraction.size() < decimals + 1)
+        fraction.append(decimals + 1 - fraction.size(), '0');
+
+    std::string kept = integerPart + fraction.substr(0, decimals);
+    if (fraction[decimals] >= '5') {
+        // Carry the rounding up through the kept digits.
+        std::size_t i = kept.size();
+        while (i > 0) {
+            --i;
+            if (kept[i] == '9') {
+                kept[i] = '0';
+            } else {
+                ++kept[i];
+                break;
+            }
+            if (i == 0)
+                kept.insert(kept.begin(), '1');
+        }
+        if (kept.empty())
+            kept = "1";
+    }
+
+    std::string intText = kept.substr(0, kept.size() - decimals);
+    const std::string fracText = kept.substr(kept.size() - decimals);
+    // No leading zeros beyond the forced digits.
+    const auto firstNonZero = intText.find_first_not_of('0');
+    intText = firstNonZero == std::string::npos ? std::string() : intText.substr(firstNonZero);
+    if (intText.size() < forcedIntegerDigits)
+        intText.insert(0, forcedIntegerDigits - intText.size(), '0');
+
+    const bool allZero = kept.find_first_not_of('0') == std::string::npos;
+    std::string out;
+    if (v < 0 && !allZero)
+        out.push_back('-');
+    out += intText;
+    if (decimals > 0) {
+        out.push_back('.');
+        out += fracText;
+    }
+    return out;
+}
+
+} // namespace orvanel

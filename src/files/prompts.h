@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace orvanel {
+
+// The modal dialogs the commands need; the window shows them, tests answer them in advance.
+class Prompts
+{
+public:
+    virtual ~Prompts() = default;
+    // Yes/No with the warning icon and No as the default; true for Yes.
+    virtual bool confirm(const std::string &text, const std::string &title) = 0;
+    // A message with an OK button and no icon.
+    virtual void notice(const std::string &text, const std::string &title) = 0;
+    // The save dialog with one filter, proposing a file name; the empty text when cancelled.
+    virtual std::string saveFileName(const std::string &filter, const std::string &proposed) = 0;
+    // The open dialog with one filter, starting at the dialog's last file name; the empty text
+    // when cancelled.
+    virtual std::string openFileName(const std::string &filter, const std::string &current) = 0;
+};
+
+} // namespace orvanel

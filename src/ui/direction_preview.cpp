@@ -1,0 +1,45 @@
+#include "direction_preview.h"
+
+#include "core/numbers.h"
+
+#include <cmath>
+
+namespace orvanel {
+
+namespace {
+
+// The preview's own pi; the gate calculation uses 3.141592.
+constexpr double previewPi = 3.14159;
+constexpr double markerLength = 20;
+constexpr float circleRadius = 4;
+
+} // namespace
+
+DirectionPreview::Point DirectionPreview::markerEnd(double headingDegrees)
+{
+    const double theta = (headingDegrees * previewPi) / 180;
+    return { roundHalfEven(markerLength * std::sin(theta) + 484.5, 0),
+        roundHalfEven(markerLength * std::cos(theta) + 84.5, 0) };
+}
+
+void DirectionPreview::erasebox()
+{
+    const Rgb background = m_surface.systemColor(backgroundColourIndex);
+    m_surface.setPenWidth(1);
+    for (int i = 0; i <= 57; ++i)
+        m_surface.line(456, static_cast<float>(56 + i), 513, static_cast<float>(56 + i), background);
+}
+
+void DirectionPreview::drawHeadingMarker(double headingDegrees)
+{
+    m_surface.setPenWidth(2);
+    const Point end = markerEnd(headingDegrees);
+    const auto ex = static_cast<float>(end.x);
+    const auto ey = static_cast<float>(end.y);
+    m_surface.line(centreX, centreY, ex, ey, markerColour);
+    m_surface.setPenWidth(1);
+    m_surface.circle(centreX, centreY, circleRadius, markerColour);
+    m_surface.circle(ex, ey, circleRadius, markerColour);
+}
+
+} // namespace orvanel

@@ -1,0 +1,159 @@
+#include "editor.h"
+
+#include "core/gate_lists.h"
+#include "core/plot_command.h"
+#include "core/selection_rules.h"
+#include "core/undo.h"
+#include "files/file_commands.h"
+#include "input_filter.h"
+
+namespace orvanel {
+
+Editor::Editor(Prompts &prompts, Surface &surface)
+    : m_prompts(prompts)
+    , m_preview(surface)
+{
+    installOptionHandlers(m_state);
+    installInputHandlers(m_state);
+}
+
+bool Editor::isUserEditable(const Field &field) const
+{
+    const EditorState &s = m_state;
+    return &field == &s.X1val || &field == &s.Y1val || &field == &s.Angle || &field == &s.Zval
+        || &field == &s.Radius;
+}
+
+void Editor::editField(Field &field, std::string_view text, std::size_t caret)
+{
+    if (isUserEditable(field))
+        field.userEdit(text, caret);
+}
+
+void Editor::typeKey(Field &field, char key)
+{
+    paste(field, std::string_view(&key, 1));
+}
+
+void Editor::paste(Field &field, std::string_view text)
+{
+    if (!isUserEditable(field))
+        return;
+    const std::string &current = field.text();
+    const std::size_t caret = field.caret();
+    const std::size_t selected = field.selectionLength();
+    const std::size_t kept = current.size() - selected;
+    // Like a limited text box, the inserted text is cut to the room left.
+    if (field.limit()) {
+        const std::size_t room = *field.limit() > kept ? *field.limit() - kept : 0;
+        if (text.size() > room)
+            text = text.substr(0, room);
+    }
+    if (text.empty() && selected == 0)
+        return;
+    std::string edited = current.substr(0, caret);
+    edited += text;
+    edited += current.substr(caret + selected);
+    field.userEdit(edited, caret + text.size());
+}
+
+void Editor::backspace(Field &field)
+{
+    if (!isUserEditable(field))
+        return;
+    if (field.selectionLength() > 0)
+        return paste(field, {});
+    if (field.caret() == 0)
+        return;
+    std::string edited = field.text();
+    edited.erase(field.caret() - 1, 1);
+    field.userEdit(edited, field.caret() - 1);
+}
+
+void Editor::deleteForward(Field &field)
+{
+    if (!isUserEditable(field))
+        return;
+    if (field.selectionLength() > 0)
+        return paste(field, {});
+    if (field.caret() >= field.text().size())
+        return;
+    std::string edited = field.text();
+    edited.erase(field.caret(), 1);
+    field.userEdit(edited, field.caret());
+}
+
+void Editor::selectText(Field &field, std::size_t start, std::size_t length)
+{
+    field.setCaret(start);
+    field.select(length);
+}
+
+void Editor::focusField(Field &field)
+{
+    field.focus();
+}
+
+void Editor::chooseOption(Option &option)
+{
+    if (option.isEnabled())
+        option.turnOn();
+}
+
+void Editor::selectRow(GateList &list, int row)
+{
+    if (list.isEnabled())
+        list.select(row);
+}
+
+bool Editor::openPopup(const GateList &list) const
+{
+    return list.isEnabled();
+}
+
+void Editor::choosePopupEntry(PopupEntry entry)
+{
+    switch (entry) {
+    case PopupEntry::mnuUndo:
+        if (m_state.mnuUndo.isEnabled())
+            undoCommand(m_state);
+        break;
+    case PopupEntry::mnuDel:
+        DelLst(m_state);
+        break;
+    case PopupEntry::mnuReplace:
+        RepLst(m_state);
+        break;
+    case PopupEntry::mnuInsert:
+        InsLst(m_state);
+        break;
+    case PopupEntry::mnuHyphen0:
+    case PopupEntry::mnuHyphen3:
+    case PopupEntry::mnuCut:
+    case PopupEntry::mnuPaste:
+    case PopupEntry::mnuHyphen2:
+        break;
+    }
+}
+
+void Editor::plot()
+{
+    plotCommand(m_state, m_preview);
+}
+
+void Editor::newTrack()
+{
+    newCommand(m_state, m_prompts, m_preview);
+}
+
+void Editor::save()
+{
+    saveCommand(m_state, m_prompts);
+}
+
+void Editor::load()
+{
+    loadCommand(m_state, m_prompts);
+}
+
+} // namespace orvanel

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "direction_preview.h"
+#include "files/prompts.h"
+#include "model/editor_state.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace orvanel {
+
+// The entries of the lists' popup menu, top to bottom.
+enum class PopupEntry { mnuUndo, mnuHyphen0, mnuDel, mnuHyphen3, mnuCut, mnuPaste, mnuHyphen2,
+    mnuReplace, mnuInsert };
+
+struct PopupEntryInfo
+{
+    PopupEntry entry;
+    const char *name;
+    const char *caption; // empty for a separator
+};
+
+inline constexpr std::array<PopupEntryInfo, 9> popupEntries { {
+    { PopupEntry::mnuUndo, "mnuUndo", "&Undo" },
+    { PopupEntry::mnuHyphen0, "mnuHyphen0", "" },
+    { PopupEntry::mnuDel, "mnuDel", "&Delete" },
+    { PopupEntry::mnuHyphen3, "mnuHyphen3", "" },
+    { PopupEntry::mnuCut, "mnuCut", "&Cut" },
+    { PopupEntry::mnuPaste, "mnuPaste", "&Paste" },
+    { PopupEntry::mnuHyphen2, "mnuHyphen2", "" },
+    { PopupEntry::mnuReplace, "mnuReplace", "&Replace" },
+    { PopupEntry::mnuInsert, "mnuInsert", "&Insert" },
+} };
+
+// The window's logic without the window: owns the state, wires every handler, and offers every
+// user action. Tests and the Qt window drive the program only through it.
+class Editor
+{
+public:
+    Editor(Prompts &prompts, Surface &surface);
+    Editor(const Editor &) = delete;
+    Editor &operator=(const Editor &) = delete;
+
+    EditorState &state() { return m_state; }
+    const EditorState &state() const { return m_state; }
+
+    // Field editing, as the user does it. Read-only fields ignore all of these.
+    void typeKey(Field &field, char key);
+    void paste(Field &field, std::string_view text);
+    void backspace(Field &field);
+    void deleteForward(Field &field);
+    // Any edit the toolkit has already made: the new text and caret.
+    void editField(Field &field, std::string_view text, std::size_t caret);
+    // A caret or selection the user makes inside a field; no handling runs.
+    void selectText(Field &field, std::size_t start, std::size_t length);
+    void focusField(Field &field);
+
+    // An option the user chooses; a disabled option cannot be chosen.
+    void chooseOption(Option &option);
+    // A row the user selects; a disabled list takes no mouse input.
+    void selectRow(GateList &list, int row);
+    // A right press over a list: whether the popup opens there.
+    bool openPopup(const GateList &list) const;
+    void choosePopupEntry(PopupEntry entry);
+
+    void plot();
+    void pressEnter() { plot(); }
+    void newTrack();
+    void save();
+    void load();
+
+    bool isUserEditable(const Field &field) const;
+
+private:
+    EditorState m_state;
+    Prompts &m_prompts;
+    DirectionPreview m_preview;
+};
+
+} // namespace orvanel

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+namespace orvanel {
+
+struct Rgb
+{
+    std::uint8_t red;
+    std::uint8_t green;
+    std::uint8_t blue;
+    friend bool operator==(const Rgb &, const Rgb &) = default;
+};
+
+// The window's persistent drawing surface, in client-area pixels.
+class Surface
+{
+public:
+    virtual ~Surface() = default;
+    virtual void setPenWidth(int width) = 0;
+    virtual void line(float x1, float y1, float x2, float y2, Rgb colour) = 0;
+    virtual void circle(float cx, float cy, float radius, Rgb colour) = 0;
+    virtual Rgb systemColor(int index) const = 0;
+};
+
+} // namespace orvanel
