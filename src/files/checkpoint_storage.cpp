@@ -1,0 +1,183 @@
+#include "checkpoint_storage.h"
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace orvanel {
+
+namespace {
+
+std::string saveFailure(const std::string &path, const std::string &reason)
+{
+    return "The file \"" + path + "\" could not be saved: " + reason + ".";
+}
+
+std::string loadFailure(const std::string &path, const std::string &reason)
+{
+    return "The file \"" + path + "\" could not be loaded: " + reason + ".";
+}
+
+std::string errnoText(int error)
+{
+    return std::strerror(error);
+}
+
+std::string folderOf(const std::string &path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return path.substr(0, slash);
+}
+
+// A name in the target's folder that no other save of this or another process uses at once;
+// O_EXCL settles any remaining clash.
+std::string temporaryName(const std::string &target, unsigned attempt)
+{
+    static std::atomic<unsigned> sequence { 0 };
+    const std::size_t slash = target.rfind('/');
+    const std::string folder
+        = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    // Kept short, so that a long target name still leaves room for the suffix.
+    const std::string name
+        = (slash == std::string::npos ? target : target.substr(slash + 1)).substr(0, 100);
+    return folder + "." + name + ".tmp-" + std::to_string(getpid()) + "-"
+        + std::to_string(sequence++) + "-" + std::to_string(attempt);
+}
+
+// Writes everything, over short writes and interruptions; gives errno on failure.
+int writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return ENOSPC;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return 0;
+}
+
+// Reads a regular file's descriptor; closes it when done.
+class FdSource final : public ByteSource
+{
+public:
+    explicit FdSource(int fd)
+        : m_fd(fd)
+    { }
+    ~FdSource() override { ::close(m_fd); }
+    FdSource(const FdSource &) = delete;
+    FdSource &operator=(const FdSource &) = delete;
+
+    std::variant<std::size_t, std::string> read(char *buffer, std::size_t size) override
+    {
+        for (;;) {
+            const ssize_t n = ::read(m_fd, buffer, size);
+            if (n >= 0)
+                return static_cast<std::size_t>(n);
+            if (errno != EINTR)
+                return errnoText(errno);
+        }
+    }
+
+private:
+    int m_fd;
+};
+
+} // namespace
+
+std::optional<std::string> saveCheckpointFile(const std::string &path, std::string_view bytes)
+{
+    // Through a symbolic link the file it points to is replaced, and the link stays.
+    std::string target = path;
+    struct stat old
+    { };
+    if (::lstat(path.c_str(), &old) == 0 && S_ISLNK(old.st_mode)) {
+        if (char *resolved = ::realpath(path.c_str(), nullptr)) {
+            target = resolved;
+            std::free(resolved);
+        }
+    }
+
+    bool exists = false;
+    if (::stat(target.c_str(), &old) == 0) {
+        if (S_ISDIR(old.st_mode))
+            return saveFailure(path, errnoText(EISDIR));
+        if (!S_ISREG(old.st_mode))
+            return saveFailure(path, "Not a regular file");
+        exists = true;
+    } else if (errno != ENOENT) {
+        return saveFailure(path, errnoText(errno));
+    }
+
+    std::string temporary;
+    int fd = -1;
+    for (unsigned attempt = 0; fd < 0; ++attempt) {
+        temporary = temporaryName(target, attempt);
+        // 0666 lets the umask decide a new file's permissions.
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno != EEXIST || attempt >= 100))
+            return saveFailure(path, errnoText(errno));
+    }
+
+    int error = 0;
+    if (exists && ::fchmod(fd, old.st_mode & 07777) != 0)
+        error = errno;
+    if (error == 0)
+        error = writeAll(fd, bytes);
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        return saveFailure(path, errnoText(error));
+    }
+
+    // Makes the rename itself durable; the file is already in place if this fails.
+    const int folder = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return std::nullopt;
+}
+
+ReadOutcome loadCheckpointFile(const std::string &path)
+{
+    // Non-blocking, so that opening a FIFO without a writer returns at once.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return ReadFailed { loadFailure(path, errnoText(errno)) };
+    FdSource source(fd);
+
+    struct stat info
+    { };
+    if (::fstat(fd, &info) != 0)
+        return ReadFailed { loadFailure(path, errnoText(errno)) };
+    if (S_ISDIR(info.st_mode))
+        return ReadFailed { loadFailure(path, errnoText(EISDIR)) };
+    if (!S_ISREG(info.st_mode))
+        return ReadFailed { loadFailure(path, "Not a regular file") };
+
+    ReadOutcome outcome = chkRead(source);
+    if (auto *failed = std::get_if<ReadFailed>(&outcome))
+        failed->reason = loadFailure(path, failed->reason);
+    return outcome;
+}
+
+} // namespace orvanel

@@ -1,0 +1,106 @@
+#include "file_commands.h"
+
+#include "checkpoint_file.h"
+#include "checkpoint_storage.h"
+#include "core/selection_rules.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace orvanel {
+
+namespace {
+
+std::vector<std::string> firstEntries(const GateList &list, std::int16_t count)
+{
+    std::vector<std::string> entries;
+    for (int i = 0; i < count; ++i)
+        entries.push_back(list.at(i));
+    return entries;
+}
+
+// A name typed without an extension gets the checkpoint extension, as the dialog's own default
+// suffix would add it.
+std::string withExtension(std::string path)
+{
+    const std::filesystem::path name(path);
+    if (name.has_filename() && !name.has_extension())
+        path += ".chk";
+    return path;
+}
+
+} // namespace
+
+void newCommand(EditorState &s, Prompts &prompts, HeadingPreview &preview)
+{
+    if (!prompts.confirm("Are you sure?", "Clear all fields"))
+        return;
+    s.chkCount.write("0 0");
+    s.lstRace.clear();
+    s.lstOther.clear();
+    s.RaceCount = 0;
+    s.OtherCount = 0;
+    s.countersChanged.emit();
+    s.optRace.turnOn();
+    RACEtrue(s);
+    STRPOLEtrue(s);
+    preview.erasebox();
+    s.mnuUndo.setEnabled(false);
+}
+
+void saveCommand(EditorState &s, Prompts &prompts)
+{
+    // The lines are taken before the dialog opens.
+    CheckpointContent content { s.chkCount.text(), firstEntries(s.lstRace, s.RaceCount),
+        firstEntries(s.lstOther, s.OtherCount) };
+    if (content.race.size() + content.other.size() > static_cast<std::size_t>(maxWrittenEntries)) {
+        prompts.notice("A checkpoint file holds at most " + std::to_string(maxWrittenEntries)
+                + " gates. This track has "
+                + std::to_string(content.race.size() + content.other.size())
+                + ", so it was not saved.",
+            programTitle);
+        return;
+    }
+
+    s.cdbFileName = proposedFileName;
+    const std::string chosen = prompts.saveFileName(checkpointFilter, s.cdbFileName);
+    if (chosen.empty())
+        return;
+    s.cdbFileName = withExtension(chosen);
+
+    if (const auto failure = saveCheckpointFile(s.cdbFileName, chkWrite(content))) {
+        prompts.notice(*failure, programTitle);
+        return;
+    }
+    s.mnuUndo.setEnabled(false);
+}
+
+void loadCommand(EditorState &s, Prompts &prompts)
+{
+    const std::string chosen = prompts.openFileName(checkpointFilter, s.cdbFileName);
+    if (chosen.empty())
+        return;
+    s.cdbFileName = chosen;
+
+    ReadOutcome outcome = loadCheckpointFile(chosen);
+    if (std::holds_alternative<InvalidFiletype>(outcome)) {
+        prompts.notice("Invalid Filetype", programTitle);
+        return;
+    }
+    if (const auto *failed = std::get_if<ReadFailed>(&outcome)) {
+        prompts.notice(failed->reason, programTitle);
+        return;
+    }
+
+    auto &content = std::get<CheckpointContent>(outcome);
+    s.chkCount.write(content.countLine);
+    s.RaceCount = static_cast<std::int16_t>(content.race.size());
+    s.OtherCount = static_cast<std::int16_t>(content.other.size());
+    s.lstRace.assign(std::move(content.race));
+    s.lstOther.assign(std::move(content.other));
+    s.countersChanged.emit();
+    s.mnuUndo.setEnabled(false);
+}
+
+} // namespace orvanel
