@@ -1,0 +1,301 @@
+#include "files/checkpoint_storage.h"
+
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace orvanel {
+namespace {
+
+using testing::readBytes;
+using testing::TempFolder;
+using testing::writeBytes;
+
+const std::string oldBytes = "1 0\r\nthe old entry\r\n\r\n";
+const std::string newBytes = "2 0\r\nfirst\r\nsecond\r\n\r\n";
+
+mode_t modeOf(const std::string &path)
+{
+    struct stat info
+    { };
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 07777;
+}
+
+void expectNames(const std::string &message, const std::string &path, const std::string &reason)
+{
+    EXPECT_NE(message.find(path), std::string::npos) << message;
+    EXPECT_NE(message.find(reason), std::string::npos) << message;
+}
+
+class CheckpointStorage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.valid());
+        target = folder.file("file.chk");
+        writeBytes(target, oldBytes);
+        std::filesystem::create_directory(folder.file("sub"));
+    }
+
+    // After a failed save, the old file is as it was and nothing else is in the folder.
+    void expectUntouched()
+    {
+        EXPECT_EQ(readBytes(target), oldBytes);
+        EXPECT_EQ(folder.names(), (std::vector<std::string> { "file.chk", "sub" }));
+    }
+
+    TempFolder folder;
+    std::string target;
+};
+
+// Restores the process umask when a test ends.
+class UmaskScope
+{
+public:
+    explicit UmaskScope(mode_t mask)
+        : m_old(::umask(mask))
+    { }
+    ~UmaskScope() { ::umask(m_old); }
+    UmaskScope(const UmaskScope &) = delete;
+    UmaskScope &operator=(const UmaskScope &) = delete;
+
+private:
+    mode_t m_old;
+};
+
+bool runningAsRoot()
+{
+    return ::geteuid() == 0;
+}
+
+TEST_F(CheckpointStorage, ReplacesAnExistingFileKeepingItsPermissions)
+{
+    const UmaskScope umask(022);
+    for (mode_t mode : { 0640, 0604, 0600, 0666 }) {
+        SCOPED_TRACE(mode);
+        writeBytes(target, oldBytes);
+        ASSERT_EQ(::chmod(target.c_str(), mode), 0);
+        EXPECT_EQ(saveCheckpointFile(target, newBytes), std::nullopt);
+        EXPECT_EQ(readBytes(target), newBytes);
+        EXPECT_EQ(modeOf(target), mode);
+        EXPECT_EQ(folder.names(), (std::vector<std::string> { "file.chk", "sub" }));
+    }
+}
+
+TEST_F(CheckpointStorage, CreatesANewFileWithTheUmasksPermissions)
+{
+    for (mode_t mask : { 022, 077, 002 }) {
+        SCOPED_TRACE(mask);
+        const UmaskScope umask(mask);
+        const std::string fresh = folder.file("fresh.chk");
+        std::filesystem::remove(fresh);
+        EXPECT_EQ(saveCheckpointFile(fresh, newBytes), std::nullopt);
+        EXPECT_EQ(readBytes(fresh), newBytes);
+        EXPECT_EQ(modeOf(fresh), 0666 & ~mask);
+    }
+    EXPECT_EQ(folder.names(), (std::vector<std::string> { "file.chk", "fresh.chk", "sub" }));
+}
+
+TEST_F(CheckpointStorage, SavesThroughASymbolicLinkAndKeepsTheLink)
+{
+    const std::string link = folder.file("link.chk");
+    std::filesystem::create_symlink("file.chk", link);
+    EXPECT_EQ(saveCheckpointFile(link, newBytes), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(readBytes(target), newBytes);
+    EXPECT_EQ(folder.names(), (std::vector<std::string> { "file.chk", "link.chk", "sub" }));
+}
+
+TEST_F(CheckpointStorage, SaveFailsCleanly)
+{
+    ASSERT_EQ(::mkfifo(folder.file("pipe.chk").c_str(), 0600), 0);
+    const struct
+    {
+        const char *name;
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        { "path below a regular file", folder.file("file.chk/x.chk"), std::strerror(ENOTDIR) },
+        { "folder as the target", folder.file("sub"), std::strerror(EISDIR) },
+        { "folder with a trailing slash", folder.file("sub/"), std::strerror(EISDIR) },
+        { "missing folder", folder.file("missing/x.chk"), std::strerror(ENOENT) },
+        { "FIFO as the target", folder.file("pipe.chk"), "Not a regular file" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto failure = saveCheckpointFile(c.path, newBytes);
+        ASSERT_TRUE(failure.has_value());
+        expectNames(*failure, c.path, c.reason);
+        EXPECT_EQ(readBytes(target), oldBytes);
+        EXPECT_EQ(folder.names(), (std::vector<std::string> { "file.chk", "pipe.chk", "sub" }));
+        EXPECT_TRUE(std::filesystem::is_empty(folder.file("sub")));
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(folder.file("pipe.chk")));
+}
+
+TEST_F(CheckpointStorage, SaveIntoAReadOnlyFolderFails)
+{
+    if (runningAsRoot())
+        GTEST_SKIP() << "root writes into read-only folders, so the refusal cannot happen";
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
+    const auto failure = saveCheckpointFile(target, newBytes);
+    ::chmod(folder.path().c_str(), 0755);
+    ASSERT_TRUE(failure.has_value());
+    expectNames(*failure, target, std::strerror(EACCES));
+    expectUntouched();
+}
+
+struct ChildSave
+{
+    bool exitedNormally = false;
+    int exitCode = -1;
+    std::string message;
+};
+
+// Runs the save in a child process whose files may grow to `limit` bytes at most, as on a full
+// disk: with SIGXFSZ ignored, writing past the limit fails with EFBIG.
+ChildSave saveWithFileSizeLimit(const std::string &path, const std::string &bytes, rlim_t limit)
+{
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0)
+        return {};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(pipeFds[0]);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit rl { limit, limit };
+        if (::setrlimit(RLIMIT_FSIZE, &rl) != 0)
+            ::_exit(2);
+        const auto failure = saveCheckpointFile(path, bytes);
+        if (failure)
+            (void)!::write(pipeFds[1], failure->data(), failure->size());
+        ::_exit(failure ? 1 : 0);
+    }
+    ::close(pipeFds[1]);
+    ChildSave result;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        result.message.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipeFds[0]);
+    int status = 0;
+    if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
+        result.exitedNormally = true;
+        result.exitCode = WEXITSTATUS(status);
+    }
+    return result;
+}
+
+TEST_F(CheckpointStorage, SaveFailsCleanlyOnAFullDisk)
+{
+    std::string large = "150 49\r\n";
+    while (large.size() < 64 * 1024)
+        large += "100.000 100.000  105.000 100.000  12.50 BANNER3 CHKPOLE\r\n";
+
+    // A limit of 0 fails the first write; 1000 gives a short write first, then the failure.
+    for (rlim_t limit : { rlim_t { 0 }, rlim_t { 1000 } }) {
+        SCOPED_TRACE(limit);
+        const ChildSave child = saveWithFileSizeLimit(target, large, limit);
+        ASSERT_TRUE(child.exitedNormally);
+        EXPECT_EQ(child.exitCode, 1);
+        expectNames(child.message, target, std::strerror(EFBIG));
+        expectUntouched();
+    }
+
+    // The same child with room enough succeeds, so the failures above are the limit's.
+    const ChildSave roomy = saveWithFileSizeLimit(target, large, 1 << 20);
+    ASSERT_TRUE(roomy.exitedNormally);
+    EXPECT_EQ(roomy.exitCode, 0) << roomy.message;
+    EXPECT_EQ(readBytes(target), large);
+}
+
+TEST_F(CheckpointStorage, LoadsAFile)
+{
+    const ReadOutcome outcome = loadCheckpointFile(target);
+    ASSERT_TRUE(std::holds_alternative<CheckpointContent>(outcome));
+    EXPECT_EQ(std::get<CheckpointContent>(outcome),
+        (CheckpointContent { "1 0", { "the old entry" }, {} }));
+}
+
+TEST_F(CheckpointStorage, LoadRefusesWhatItCannotRead)
+{
+    ASSERT_EQ(::mkfifo(folder.file("pipe.chk").c_str(), 0600), 0);
+    const struct
+    {
+        const char *name;
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        { "missing file", folder.file("missing.chk"), std::strerror(ENOENT) },
+        { "path below a regular file", folder.file("file.chk/x.chk"), std::strerror(ENOTDIR) },
+        { "folder", folder.file("sub"), std::strerror(EISDIR) },
+        // Without a writer, a blocking open or read of the FIFO would never return.
+        { "FIFO", folder.file("pipe.chk"), "Not a regular file" },
+        // Endless zeros: no line end ever comes.
+        { "device", "/dev/zero", "Not a regular file" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ReadOutcome outcome = loadCheckpointFile(c.path);
+        ASSERT_TRUE(std::holds_alternative<ReadFailed>(outcome));
+        expectNames(std::get<ReadFailed>(outcome).reason, c.path, c.reason);
+    }
+}
+
+TEST_F(CheckpointStorage, LoadWithoutPermissionFails)
+{
+    if (runningAsRoot())
+        GTEST_SKIP() << "root reads files without read permission, so the refusal cannot happen";
+    ASSERT_EQ(::chmod(target.c_str(), 0), 0);
+    const ReadOutcome outcome = loadCheckpointFile(target);
+    ASSERT_TRUE(std::holds_alternative<ReadFailed>(outcome));
+    expectNames(std::get<ReadFailed>(outcome).reason, target, std::strerror(EACCES));
+}
+
+// Writes `head`, then `size` bytes made of `filler` repeated.
+void writeLargeFile(
+    const std::string &path, const std::string &head, const std::string &filler, std::size_t size)
+{
+    std::string block;
+    while (block.size() < (1 << 20))
+        block += filler;
+    std::FILE *file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(std::fwrite(head.data(), 1, head.size(), file), head.size());
+    for (std::size_t written = 0; written < size; written += block.size())
+        ASSERT_EQ(std::fwrite(block.data(), 1, block.size(), file), block.size());
+    ASSERT_EQ(std::fclose(file), 0);
+}
+
+TEST_F(CheckpointStorage, LoadsOnlyTheAddressedLinesOfALargeFile)
+{
+    constexpr std::size_t size = std::size_t { 64 } << 20;
+    const std::string large = folder.file("large.chk");
+    {
+        SCOPED_TRACE("surplus lines");
+        writeLargeFile(large, "2 1\r\nr1\r\nr2\r\no1\r\n", "surplus surplus surplus\r\n", size);
+        const ReadOutcome outcome = loadCheckpointFile(large);
+        ASSERT_TRUE(std::holds_alternative<CheckpointContent>(outcome));
+        EXPECT_EQ(std::get<CheckpointContent>(outcome),
+            (CheckpointContent { "2 1", { "r1", "r2" }, { "o1" } }));
+    }
+    {
+        SCOPED_TRACE("one endless first line");
+        writeLargeFile(large, "0 0", " ", size);
+        EXPECT_TRUE(std::holds_alternative<InvalidFiletype>(loadCheckpointFile(large)));
+    }
+}
+
+} // namespace
+} // namespace orvanel
