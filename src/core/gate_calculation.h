@@ -7,9 +7,9 @@ namespace orvanel {
 struct GateResult
 {
     double elevation; // E = Round(Z / 16, 2)
-    double x2;        // right post, rounded to 3 decimals and wrapped onto the map
+    double x2; // right post, rounded to 3 decimals and wrapped onto the map
     double y2;
-    double radians;   // a * 0.017453, shown only
+    double radians; // a * 0.017453, shown only
 };
 
 // The display texts of one Plot, in the fields' patterns.

@@ -120,7 +120,8 @@ std::string formatPattern(double v, std::string_view pattern)
 {
     const auto pointAt = pattern.find('.');
     const std::string_view integerPattern = pattern.substr(0, pointAt);
-    const std::size_t decimals = pointAt == std::string_view::npos ? 0 : pattern.size() - pointAt - 1;
+    const std::size_t decimals
+        = pointAt == std::string_view::npos ? 0 : pattern.size() - pointAt - 1;
     std::size_t forcedIntegerDigits = 0;
     for (char c : integerPattern) {
         if (c == '0')

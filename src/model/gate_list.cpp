@@ -4,8 +4,7 @@ namespace orvanel {
 
 GateList::GateList(bool enabled)
     : m_enabled(enabled)
-{
-}
+{ }
 
 const std::string &GateList::at(int index) const
 {

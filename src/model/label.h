@@ -12,8 +12,7 @@ public:
     explicit Label(std::string caption, bool bold = false)
         : m_caption(std::move(caption))
         , m_bold(bold)
-    {
-    }
+    { }
     Label(const Label &) = delete;
     Label &operator=(const Label &) = delete;
 

@@ -10,8 +10,7 @@ class Line
 public:
     explicit Line(int width)
         : m_width(width)
-    {
-    }
+    { }
     Line(const Line &) = delete;
     Line &operator=(const Line &) = delete;
 

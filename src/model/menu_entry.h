@@ -12,8 +12,7 @@ public:
     explicit MenuEntry(std::string caption, bool enabled = true)
         : m_caption(std::move(caption))
         , m_enabled(enabled)
-    {
-    }
+    { }
     MenuEntry(const MenuEntry &) = delete;
     MenuEntry &operator=(const MenuEntry &) = delete;
 

@@ -9,8 +9,7 @@ Option::Option(std::string caption, bool on, bool bold)
     : m_caption(std::move(caption))
     , m_on(on)
     , m_bold(bold)
-{
-}
+{ }
 
 void Option::setOn(bool on)
 {

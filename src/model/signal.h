@@ -8,8 +8,7 @@
 namespace orvanel {
 
 // A small observer list: the window subscribes once per widget and is told of every change.
-template <typename... Args>
-class Signal
+template <typename... Args> class Signal
 {
 public:
     using Token = std::size_t;

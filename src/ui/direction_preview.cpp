@@ -27,7 +27,8 @@ void DirectionPreview::erasebox()
     const Rgb background = m_surface.systemColor(backgroundColourIndex);
     m_surface.setPenWidth(1);
     for (int i = 0; i <= 57; ++i)
-        m_surface.line(456, static_cast<float>(56 + i), 513, static_cast<float>(56 + i), background);
+        m_surface.line(
+            456, static_cast<float>(56 + i), 513, static_cast<float>(56 + i), background);
 }
 
 void DirectionPreview::drawHeadingMarker(double headingDegrees)

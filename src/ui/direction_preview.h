@@ -12,8 +12,7 @@ class DirectionPreview final : public HeadingPreview
 public:
     explicit DirectionPreview(Surface &surface)
         : m_surface(surface)
-    {
-    }
+    { }
 
     static constexpr float centreX = 484.5f;
     static constexpr float centreY = 84.5f;

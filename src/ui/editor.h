@@ -11,8 +11,17 @@
 namespace orvanel {
 
 // The entries of the lists' popup menu, top to bottom.
-enum class PopupEntry { mnuUndo, mnuHyphen0, mnuDel, mnuHyphen3, mnuCut, mnuPaste, mnuHyphen2,
-    mnuReplace, mnuInsert };
+enum class PopupEntry {
+    mnuUndo,
+    mnuHyphen0,
+    mnuDel,
+    mnuHyphen3,
+    mnuCut,
+    mnuPaste,
+    mnuHyphen2,
+    mnuReplace,
+    mnuInsert
+};
 
 struct PopupEntryInfo
 {

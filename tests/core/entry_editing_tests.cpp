@@ -30,7 +30,8 @@ struct EditCase
 };
 
 const EditCase editCases[] = {
-    { "insert moves newest before selection", false, 5, 1, "I", { "e0", "e4", "e1", "e2", "e3" }, 2, true },
+    { "insert moves newest before selection", false, 5, 1, "I", { "e0", "e4", "e1", "e2", "e3" }, 2,
+        true },
     { "insert twice", false, 5, 1, "II", { "e0", "e4", "e3", "e1", "e2" }, 3, true },
     { "replace", false, 5, 1, "R", { "e0", "e4", "e2", "e3" }, -1, true },
     { "race insert at start pole does nothing", true, 5, 0, "I", entries(5), 0, false },

@@ -64,7 +64,8 @@ TEST(CountLine, StartsWithTwoSpacesAndChkPrntFormsItFromTheCounters)
     {
         std::int16_t race, other;
         const char *line;
-    } cases[] = { { 1, 0, "1 0" }, { 12, 3, "12 3" }, { -1, 4, "-1 4" }, { 32767, -32768, "32767 -32768" } };
+    } cases[] = { { 1, 0, "1 0" }, { 12, 3, "12 3" }, { -1, 4, "-1 4" },
+        { 32767, -32768, "32767 -32768" } };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.line);
         s.RaceCount = c.race;
