@@ -133,8 +133,14 @@ std::optional<std::string> saveCheckpointFile(const std::string &path, std::stri
     }
 
     int error = 0;
-    if (exists && ::fchmod(fd, old.st_mode & 07777) != 0)
-        error = errno;
+    if (exists) {
+        // Owner and group are kept where the system allows it (root, or one of the user's own
+        // groups); a save never fails for them. First, since a change of owner clears set-ID bits.
+        const bool ownerKept = ::fchown(fd, old.st_uid, old.st_gid) == 0;
+        (void)ownerKept;
+        if (::fchmod(fd, old.st_mode & 07777) != 0)
+            error = errno;
+    }
     if (error == 0)
         error = writeAll(fd, bytes);
     if (error == 0 && ::fsync(fd) != 0)

@@ -24,6 +24,11 @@ using testing::writeBytes;
 const std::string oldBytes = "1 0\r\nthe old entry\r\n\r\n";
 const std::string newBytes = "2 0\r\nfirst\r\nsecond\r\n\r\n";
 
+bool runningAsRoot()
+{
+    return ::geteuid() == 0;
+}
+
 mode_t modeOf(const std::string &path)
 {
     struct stat info
@@ -75,11 +80,6 @@ private:
     mode_t m_old;
 };
 
-bool runningAsRoot()
-{
-    return ::geteuid() == 0;
-}
-
 TEST_F(CheckpointStorage, ReplacesAnExistingFileKeepingItsPermissions)
 {
     const UmaskScope umask(022);
@@ -92,6 +92,21 @@ TEST_F(CheckpointStorage, ReplacesAnExistingFileKeepingItsPermissions)
         EXPECT_EQ(modeOf(target), mode);
         EXPECT_EQ(folder.names(), (std::vector<std::string> { "file.chk", "sub" }));
     }
+}
+
+TEST_F(CheckpointStorage, KeepsOwnerAndGroupWhereAllowed)
+{
+    if (!runningAsRoot())
+        GTEST_SKIP() << "only root can give a file to another owner to begin with";
+    constexpr uid_t nobody = 65534;
+    ASSERT_EQ(::chown(target.c_str(), nobody, nobody), 0);
+    EXPECT_EQ(saveCheckpointFile(target, newBytes), std::nullopt);
+    struct stat info
+    { };
+    ASSERT_EQ(::stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, nobody);
+    EXPECT_EQ(info.st_gid, nobody);
+    EXPECT_EQ(readBytes(target), newBytes);
 }
 
 TEST_F(CheckpointStorage, CreatesANewFileWithTheUmasksPermissions)
