@@ -102,8 +102,7 @@ std::optional<std::string> saveCheckpointFile(const std::string &path, std::stri
 {
     // Through a symbolic link the file it points to is replaced, and the link stays.
     std::string target = path;
-    struct stat old
-    { };
+    struct stat old = {};
     if (::lstat(path.c_str(), &old) == 0 && S_ISLNK(old.st_mode)) {
         if (char *resolved = ::realpath(path.c_str(), nullptr)) {
             target = resolved;
@@ -171,8 +170,7 @@ ReadOutcome loadCheckpointFile(const std::string &path)
         return ReadFailed { loadFailure(path, errnoText(errno)) };
     FdSource source(fd);
 
-    struct stat info
-    { };
+    struct stat info = {};
     if (::fstat(fd, &info) != 0)
         return ReadFailed { loadFailure(path, errnoText(errno)) };
     if (S_ISDIR(info.st_mode))

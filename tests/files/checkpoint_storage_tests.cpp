@@ -31,8 +31,7 @@ bool runningAsRoot()
 
 mode_t modeOf(const std::string &path)
 {
-    struct stat info
-    { };
+    struct stat info = {};
     EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
     return info.st_mode & 07777;
 }
@@ -101,8 +100,7 @@ TEST_F(CheckpointStorage, KeepsOwnerAndGroupWhereAllowed)
     constexpr uid_t nobody = 65534;
     ASSERT_EQ(::chown(target.c_str(), nobody, nobody), 0);
     EXPECT_EQ(saveCheckpointFile(target, newBytes), std::nullopt);
-    struct stat info
-    { };
+    struct stat info = {};
     ASSERT_EQ(::stat(target.c_str(), &info), 0);
     EXPECT_EQ(info.st_uid, nobody);
     EXPECT_EQ(info.st_gid, nobody);
