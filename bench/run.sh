@@ -1,0 +1,239 @@
+#!/usr/bin/env bash
+# Runs every benchmark of a Release build with ORVANEL_BENCH=ON, prints the table of medians
+# against their budgets, and ends with one PASS or FAIL line per budget. Exits 1 when a budget
+# fails.
+#
+#   bash bench/run.sh BUILD_DIR
+#
+# BENCH_RUNS (default 15) is the number of starts of each program in the whole-program
+# comparison; BENCH_REPETITIONS (default 15) the repetitions of each micro-benchmark.
+set -euo pipefail
+
+build="${1:-build/bench}"
+bin="$build/bin"
+results="$build/results"
+runs="${BENCH_RUNS:-15}"
+repetitions="${BENCH_REPETITIONS:-15}"
+settle_ms=500
+mkdir -p "$results"
+
+# Qt wants a private runtime folder; one of our own keeps the runs alike and quiet.
+runtime_dir="$(mktemp -d)"
+chmod 700 "$runtime_dir"
+export XDG_RUNTIME_DIR="$runtime_dir"
+xvfb_pid=""
+cleanup() {
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    rm -rf "$runtime_dir"
+}
+trap cleanup EXIT
+
+gbench_flags=(
+    --benchmark_repetitions="$repetitions"
+    --benchmark_min_time=0.05
+    --benchmark_report_aggregates_only=true
+    --benchmark_out_format=csv
+)
+
+# The median of one Google Benchmark entry of a CSV file, in microseconds; empty when missing.
+median_us() {
+    local csv="$1" name="$2"
+    [ -f "$csv" ] || return 0
+    awk -F, -v a="\"$name""_median\"" -v b="\"$name/manual_time_median\"" '
+        ($1 == a || $1 == b) && $9 == "" {
+            scale = ($5 == "ns") ? 0.001 : ($5 == "us") ? 1 : ($5 == "ms") ? 1000 : 1000000
+            printf "%.3f", $3 * scale
+            exit
+        }' "$csv"
+}
+
+median() {
+    sort -g | awk '{ v[NR] = $1 } END {
+        if (NR == 0) exit
+        if (NR % 2) printf "%.3f", v[(NR + 1) / 2]
+        else printf "%.3f", (v[NR / 2] + v[NR / 2 + 1]) / 2
+    }'
+}
+
+# ---------------------------------------------------------------------------------------------
+echo "Machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "== Headless actions (Google Benchmark, median of $repetitions repetitions)"
+headless_csv="$results/headless.csv"
+rm -f "$headless_csv"
+"$bin/headless_bench" "${gbench_flags[@]}" --benchmark_out="$headless_csv" >"$results/headless.txt" \
+    2>&1 || echo "headless_bench failed; see $results/headless.txt"
+
+# ---------------------------------------------------------------------------------------------
+echo "== Qt window on the offscreen platform (median of $repetitions repetitions)"
+qt_csv="$results/qt.csv"
+rm -f "$qt_csv"
+if [ -x "$bin/qt_bench" ]; then
+    QT_QPA_PLATFORM=offscreen "$bin/qt_bench" "${gbench_flags[@]}" --benchmark_out="$qt_csv" \
+        >"$results/qt.txt" 2>&1 || echo "qt_bench failed; see $results/qt.txt"
+else
+    echo "qt_bench was not built"
+fi
+
+# ---------------------------------------------------------------------------------------------
+echo "== Whole program under Xvfb against the floor ($runs starts each, alternating)"
+process_log="$results/process.txt"
+: >"$process_log"
+start_xvfb() {
+    local fd_file="$results/xvfb-display"
+    : >"$fd_file"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fd_file" >"$results/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        if [ -s "$fd_file" ]; then
+            export DISPLAY=":$(tr -d '\n' <"$fd_file")"
+            return 0
+        fi
+        sleep 0.05
+    done
+    echo "Xvfb did not start; see $results/xvfb.log"
+    return 1
+}
+
+# Appends "program ms kib" to the log; a failed start is logged and leaves no figure.
+watch_once() {
+    local name="$1" program="$2" line
+    if line="$(QT_QPA_PLATFORM=xcb "$bin/map_watch" "$settle_ms" "$program" 2>>"$results/watch.err")"; then
+        echo "$name $line" >>"$process_log"
+    else
+        echo "$name failed to map" >>"$results/watch.err"
+    fi
+}
+
+if [ -x "$bin/orvanel" ] && [ -x "$bin/bench_floor" ] && [ -x "$bin/map_watch" ] && start_xvfb; then
+    : >"$results/watch.err"
+    # Two unlogged starts each fill the page cache and the font caches for both.
+    for _ in 1 2; do
+        QT_QPA_PLATFORM=xcb "$bin/map_watch" 0 "$bin/bench_floor" >/dev/null 2>&1 || true
+        QT_QPA_PLATFORM=xcb "$bin/map_watch" 0 "$bin/orvanel" >/dev/null 2>&1 || true
+    done
+    for i in $(seq "$runs"); do
+        # Alternate which goes first, so a drift in the machine's load hits both alike.
+        if [ $((i % 2)) -eq 1 ]; then
+            watch_once floor "$bin/bench_floor"
+            watch_once orvanel "$bin/orvanel"
+        else
+            watch_once orvanel "$bin/orvanel"
+            watch_once floor "$bin/bench_floor"
+        fi
+    done
+else
+    echo "the whole-program comparison did not run (orvanel, bench_floor, map_watch or Xvfb missing)"
+fi
+
+column_of() { awk -v n="$1" -v c="$2" '$1 == n { print $c }' "$process_log"; }
+floor_ms="$(column_of floor 2 | median)"
+program_ms="$(column_of orvanel 2 | median)"
+floor_kib="$(column_of floor 3 | median)"
+program_kib="$(column_of orvanel 3 | median)"
+
+# ---------------------------------------------------------------------------------------------
+# Table and budgets.
+verdicts=()
+failed=0
+fmt() { [ -n "$1" ] && printf "%s" "$1" || printf "missing"; }
+row() { printf "  %-44s %14s  %s\n" "$1" "$2" "$3"; }
+
+# check LABEL VALUE LIMIT UNIT: one PASS or FAIL line; a missing figure fails.
+check() {
+    local label="$1" value="$2" limit="$3" unit="$4" verdict
+    if [ -n "$value" ] && awk -v v="$value" -v l="$limit" 'BEGIN { exit !(v <= l) }'; then
+        verdict="PASS"
+    else
+        verdict="FAIL"
+        failed=1
+    fi
+    verdicts+=("$(printf "%s  %s: %s %s <= %s %s" "$verdict" "$label" "$(fmt "$value")" "$unit" \
+        "$limit" "$unit")")
+}
+
+# The largest of several figures, with the name of the one it came from.
+worst() {
+    local best_name="" best="" name value
+    for name in "$@"; do
+        value="$(median_us "$headless_csv" "$name")"
+        if [ -z "$value" ]; then
+            echo "$name missing"
+            return
+        fi
+        if [ -z "$best" ] || awk -v v="$value" -v b="$best" 'BEGIN { exit !(v > b) }'; then
+            best="$value"
+            best_name="$name"
+        fi
+    done
+    echo "$best_name $best"
+}
+
+echo
+echo "Figure                                               median  budget"
+echo "Headless (microseconds)"
+actions_100=(TypeKey/accepted TypeKey/rejected Paste7/3rejected Plot/100 Delete/100 Insert/100
+    Replace/100 Undo/100)
+for name in ClockPair TypeKey/accepted TypeKey/rejected Paste7/3rejected Plot/0 Plot/1 Plot/100 \
+    Plot/10000 Delete/100 Delete/10000 Insert/100 Insert/10000 Replace/100 Replace/10000 \
+    Undo/100 Undo/10000 chkWrite/199 chkRead/199 Pattern/000.000 Pattern/00.00 Pattern/0.000 \
+    Pattern/0.00 "Pattern/###" Parse; do
+    budget=""
+    case "$name" in
+    Plot/10000) budget="<= 1000" ;;
+    chk*) budget="<= 100" ;;
+    ClockPair) budget="(in every manually timed figure)" ;;
+    esac
+    for a in "${actions_100[@]}"; do [ "$a" = "$name" ] && budget="<= 10"; done
+    row "$name" "$(fmt "$(median_us "$headless_csv" "$name")")" "$budget"
+done
+
+echo "Qt window, offscreen (microseconds)"
+qt_names=(Window/buildAndShow Window/plotClick Window/keyClick)
+for name in "${qt_names[@]}"; do
+    budget=""
+    [ "$name" != Window/buildAndShow ] && budget="<= 500"
+    row "$name" "$(fmt "$(median_us "$qt_csv" "$name")")" "$budget"
+done
+
+echo "Whole program under Xvfb (median of $runs starts each)"
+ratio() { [ -n "$1" ] && [ -n "$2" ] && awk -v p="$1" -v f="$2" 'BEGIN { printf "%.3f", p / f }'; }
+time_ratio="$(ratio "$program_ms" "$floor_ms" || true)"
+memory_ratio="$(ratio "$program_kib" "$floor_kib" || true)"
+row "floor: exec to mapped window (ms)" "$(fmt "$floor_ms")" ""
+row "orvanel: exec to mapped window (ms)" "$(fmt "$program_ms")" ""
+row "time ratio" "$(fmt "$time_ratio")" "<= 1.10"
+row "floor: VmRSS ${settle_ms} ms after mapping (KiB)" "$(fmt "$floor_kib")" ""
+row "orvanel: VmRSS ${settle_ms} ms after mapping (KiB)" "$(fmt "$program_kib")" ""
+row "memory ratio" "$(fmt "$memory_ratio")" "<= 1.12"
+
+read -r worst_name worst_value <<<"$(worst "${actions_100[@]}")"
+check "every headless user action at 100 entries (worst: $worst_name)" \
+    "$([ "$worst_value" = missing ] || echo "$worst_value")" 10 us
+check "Plot at 10 000 entries" "$(median_us "$headless_csv" Plot/10000)" 1000 us
+read -r worst_name worst_value <<<"$(worst chkRead/199 chkWrite/199)"
+check "chkRead and chkWrite of 199 entries (worst: $worst_name)" \
+    "$([ "$worst_value" = missing ] || echo "$worst_value")" 100 us
+qt_worst=""
+qt_worst_name=""
+for name in Window/plotClick Window/keyClick; do
+    value="$(median_us "$qt_csv" "$name")"
+    if [ -z "$value" ]; then
+        qt_worst=""
+        qt_worst_name="$name missing"
+        break
+    fi
+    if [ -z "$qt_worst" ] || awk -v v="$value" -v b="$qt_worst" 'BEGIN { exit !(v > b) }'; then
+        qt_worst="$value"
+        qt_worst_name="$name"
+    fi
+done
+check "one action through the Qt window (worst: $qt_worst_name)" "$qt_worst" 500 us
+check "time to window against the floor" "$time_ratio" 1.10 x
+check "resident memory against the floor" "$memory_ratio" 1.12 x
+
+echo
+printf "%s\n" "${verdicts[@]}"
+exit "$failed"
