@@ -1,5 +1,6 @@
 #include "numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -41,6 +42,32 @@ double parseWhole(std::string_view digits, int base)
         value = value * base + d;
     }
     return value;
+}
+
+// The power of ten of the first non-zero digit of a decimal number such as "0012.5E-3"; only
+// its sign matters, so the exponent saturates.
+long decimalMagnitude(std::string_view number)
+{
+    const std::size_t e = number.find_first_of("eE");
+    const std::string_view mantissa = number.substr(0, e);
+    long exponent = 0;
+    if (e != std::string_view::npos) {
+        std::size_t i = e + 1;
+        const bool negative = i < number.size() && number[i] == '-';
+        if (i < number.size() && (number[i] == '-' || number[i] == '+'))
+            ++i;
+        for (; i < number.size() && exponent < 1'000'000'000; ++i)
+            exponent = exponent * 10 + (number[i] - '0');
+        if (negative)
+            exponent = -exponent;
+    }
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_not_of("0.");
+    if (first == std::string_view::npos)
+        return 0;
+    const long position
+        = first < point ? static_cast<long>(point - first) - 1 : -static_cast<long>(first - point);
+    return position + exponent;
 }
 
 } // namespace
@@ -100,10 +127,10 @@ double parseNumber(std::string_view text)
     double value = 0;
     const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (ec == std::errc::result_out_of_range) {
-        // Too large gives infinity, too small gives zero, as strtod would.
-        const auto e = number.find_first_of("eE");
-        const bool tiny = e != std::string::npos && number[e + 1] == '-';
-        value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+        // Too large gives infinity, too small gives zero, as strtod would. Which one it is
+        // depends on where the first significant digit stands, not on the exponent's sign alone
+        // ("0.000...1" has no exponent, "1000...0E-5" a negative one).
+        value = decimalMagnitude(number) < 0 ? 0.0 : std::numeric_limits<double>::infinity();
     }
     (void)ptr;
     return negative ? -value : value;
