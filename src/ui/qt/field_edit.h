@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace orvanel {
+
+// A line edit that says when it gains the focus, and that can keep its selection visible
+// after the focus has gone (a plain QLineEdit drops it).
+class FieldEdit final : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit FieldEdit(QWidget *parent = nullptr);
+
+    void setKeepsSelection(bool keeps) { m_keepsSelection = keeps; }
+    bool keepsSelection() const { return m_keepsSelection; }
+
+Q_SIGNALS:
+    void focusGained(Qt::FocusReason reason);
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    bool m_keepsSelection = false;
+};
+
+} // namespace orvanel

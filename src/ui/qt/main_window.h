@@ -1,0 +1,81 @@
+#pragma once
+
+#include "qt_surface.h"
+#include "ui/editor.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+
+namespace orvanel {
+
+class FieldEdit;
+struct ControlRow;
+
+// The one window: every control at its design place, each bound to its item of the editor
+// state, and every user action handed to the headless editor. It holds no logic of its own.
+class MainWindow final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(Prompts &prompts, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    Editor &editor() { return m_editor; }
+    const QtSurface &surface() const { return m_surface; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct ListBinding
+    {
+        QListWidget *widget;
+        QWidget *viewport; // where the mouse presses arrive
+        GateList *list;
+    };
+
+    template <typename T> T *control(const char *name) const;
+    void createControl(const ControlRow &row);
+    void createLines();
+    void createPopup();
+    void bindFields();
+    void bindOptions();
+    void bindLists();
+    void bindLabels();
+    void bindButtons();
+    void mirrorOptions();
+
+    // Runs one user action on the editor, then puts the focus back into the object type group
+    // if the action disabled the option that had it.
+    void act(const std::function<void()> &action);
+    void focusObjectType(Qt::FocusReason reason);
+
+    QtSurface m_surface;
+    Editor m_editor;
+    EditorState &m_state;
+
+    std::array<FieldEdit *, 4> m_fieldStops {};
+    std::vector<QRadioButton *> m_objectTypeOptions;
+    std::vector<std::pair<QRadioButton *, Option *>> m_options;
+    std::vector<ListBinding> m_lists;
+    QPushButton *m_cmdPLOT = nullptr;
+    QMenu *m_mnuEditRC = nullptr;
+
+    bool m_forwardingSelection = false;
+    bool m_focusSeen = false;
+    bool m_refocusObjectType = false;
+};
+
+} // namespace orvanel

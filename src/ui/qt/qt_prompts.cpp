@@ -1,0 +1,74 @@
+#include "qt_prompts.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace orvanel {
+
+namespace {
+
+// Message texts are the program's own (ASCII); file names are the file system's bytes.
+QString text(const std::string &s)
+{
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+QtPrompts::~QtPrompts()
+{
+    delete m_fileDialog.data();
+}
+
+bool QtPrompts::confirm(const std::string &message, const std::string &title)
+{
+    QMessageBox box(QMessageBox::Warning, text(title), text(message),
+        QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void QtPrompts::notice(const std::string &message, const std::string &title)
+{
+    QMessageBox box(QMessageBox::NoIcon, text(title), text(message), QMessageBox::Ok,
+        QApplication::activeWindow());
+    box.exec();
+}
+
+std::string QtPrompts::saveFileName(const std::string &filter, const std::string &proposed)
+{
+    return runFileDialog(true, filter, proposed);
+}
+
+std::string QtPrompts::openFileName(const std::string &filter, const std::string &current)
+{
+    return runFileDialog(false, filter, current);
+}
+
+QFileDialog &QtPrompts::fileDialog()
+{
+    if (!m_fileDialog) {
+        m_fileDialog = new QFileDialog(QApplication::activeWindow());
+        m_fileDialog->setObjectName("cdbFile");
+        // Added to a name typed without an extension.
+        m_fileDialog->setDefaultSuffix("chk");
+    }
+    return *m_fileDialog;
+}
+
+std::string QtPrompts::runFileDialog(bool save, const std::string &filter, const std::string &name)
+{
+    QFileDialog &dialog = fileDialog();
+    dialog.setWindowTitle(save ? "Save" : "Load");
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilter(text(filter));
+    dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(name)));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+}
+
+} // namespace orvanel

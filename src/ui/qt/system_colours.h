@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/surface.h"
+
+namespace orvanel {
+
+// The platform's system colours by index, in the classic desktop scheme the layout was made
+// with. No Qt palette role stands for the active window border (10), so the window and the
+// preview's eraser share this one value.
+constexpr Rgb systemColour(int index)
+{
+    switch (index) {
+    case 10: // active window border: the window's background
+    case 15: // button face
+        return { 212, 208, 200 };
+    default:
+        return { 0, 0, 0 };
+    }
+}
+
+} // namespace orvanel

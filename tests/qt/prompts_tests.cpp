@@ -1,0 +1,127 @@
+#include "ui/qt/qt_prompts.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace orvanel {
+namespace {
+
+// Runs `answer` on the dialog once the modal dialog is up, from inside its own event loop.
+template <typename Dialog> void whenShown(std::function<void(Dialog &)> answer)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        answer(*dialog);
+    });
+    timer->start();
+}
+
+struct BoxSeen
+{
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+BoxSeen seen(QMessageBox &box)
+{
+    BoxSeen s { box.windowTitle(), box.text(), box.icon(), box.standardButtons(),
+        box.defaultButton() ? box.standardButton(box.defaultButton()) : QMessageBox::NoButton };
+    return s;
+}
+
+TEST(QtPrompts, ConfirmAsksYesOrNoWithTheWarningIconAndNoAsDefault)
+{
+    for (const bool yes : { false, true }) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        QtPrompts prompts;
+        BoxSeen s;
+        whenShown<QMessageBox>([&](QMessageBox &box) {
+            s = seen(box);
+            box.button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        EXPECT_EQ(prompts.confirm("Are you sure?", "Clear all fields"), yes);
+        EXPECT_EQ(s.title, "Clear all fields");
+        EXPECT_EQ(s.text, "Are you sure?");
+        EXPECT_EQ(s.icon, QMessageBox::Warning);
+        EXPECT_EQ(s.buttons, QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(s.defaultButton, QMessageBox::No);
+    }
+}
+
+TEST(QtPrompts, NoticeShowsOkOnlyAndNoIcon)
+{
+    QtPrompts prompts;
+    BoxSeen s;
+    whenShown<QMessageBox>([&](QMessageBox &box) {
+        s = seen(box);
+        box.button(QMessageBox::Ok)->click();
+    });
+    prompts.notice("Invalid Filetype", "Orvanel");
+    EXPECT_EQ(s.title, "Orvanel");
+    EXPECT_EQ(s.text, "Invalid Filetype");
+    EXPECT_EQ(s.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(s.buttons, QMessageBox::Ok);
+}
+
+TEST(QtPrompts, FileDialogProposesTheNameAndAddsTheExtension)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QtPrompts prompts;
+
+    QFileDialog *used = nullptr;
+    QStringList filters;
+    QString proposed;
+    whenShown<QFileDialog>([&](QFileDialog &dialog) {
+        used = &dialog;
+        filters = dialog.nameFilters();
+        proposed = dialog.selectedFiles().value(0);
+        EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(dialog.defaultSuffix(), "chk");
+        dialog.setDirectory(folder.path());
+        dialog.selectFile("track");
+        static_cast<QDialog &>(dialog).accept();
+    });
+    const std::string saved = prompts.saveFileName("Checkpoint File (*.chk)", "Map1.chk");
+    EXPECT_EQ(filters, QStringList { "Checkpoint File (*.chk)" });
+    EXPECT_TRUE(proposed.endsWith("/Map1.chk")) << proposed.toStdString();
+    EXPECT_EQ(QString::fromStdString(saved), QDir(folder.path()).filePath("track.chk"));
+
+    // The same dialog opens files, starting at the name it is given; cancelled, it gives "".
+    QFile(QString::fromStdString(saved)).open(QIODevice::WriteOnly);
+    QFileDialog *again = nullptr;
+    QString start;
+    whenShown<QFileDialog>([&](QFileDialog &dialog) {
+        again = &dialog;
+        start = dialog.selectedFiles().value(0);
+        EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
+        dialog.reject();
+    });
+    EXPECT_EQ(prompts.openFileName("Checkpoint File (*.chk)", saved), "");
+    EXPECT_EQ(again, used);
+    EXPECT_EQ(start, QString::fromStdString(saved));
+}
+
+} // namespace
+} // namespace orvanel
