@@ -1,0 +1,172 @@
+#!/usr/bin/env bash
+# Runs the real program in an X server of its own and checks its window from outside: caption,
+# size, no maximise button, the design's colours on the screen, Enter drawing a preview marker
+# that stays through unmapping and resizing, and closing the window ending the program.
+#
+#   smoke_test.sh ORVANEL WINDOW_GRAB WINDOW_CLOSE
+set -euo pipefail
+
+orvanel="$1"
+grab="$2"
+close="$3"
+here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=xvfb_session.sh
+source "$here/xvfb_session.sh"
+
+work="$(mktemp -d)"
+app_pid=""
+cleanup() {
+    if [ -n "$app_pid" ]; then
+        kill "$app_pid" 2>/dev/null || true
+        wait "$app_pid" 2>/dev/null || true
+    fi
+    stop_xvfb
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+start_xvfb
+echo "Xvfb on $DISPLAY"
+QT_QPA_PLATFORM=xcb "$orvanel" >"$work/orvanel.log" 2>&1 &
+app_pid=$!
+
+if ! window="$(wait_for_window Orvanel 30)"; then
+    echo "FAIL: no window \"Orvanel\" appeared"
+    cat "$work/orvanel.log"
+    exit 1
+fi
+echo "window $window"
+
+# Size of the client area.
+geometry="$(xwininfo -id "$window")"
+width="$(awk '/  Width:/ { print $2 }' <<<"$geometry")"
+height="$(awk '/  Height:/ { print $2 }' <<<"$geometry")"
+[ "$width" = 530 ] && [ "$height" = 282 ] || fail "client area ${width}x${height}, not 530x282"
+
+# No maximise button: the Motif hints give the functions and decorations the window manager
+# offers. A plain Qt window has MWM_FUNC_MAXIMIZE (0x10) and MWM_DECOR_MAXIMIZE (0x40) set.
+hints="$(xprop -id "$window" _MOTIF_WM_HINTS)"
+echo "$hints"
+read -r hint_flags functions decorations < <(sed -E 's/.*= *//; s/,/ /g' <<<"$hints" | awk '{ print $1, $2, $3 }')
+if [ -z "${decorations:-}" ]; then
+    fail "no _MOTIF_WM_HINTS on the window"
+else
+    (( hint_flags & 0x1 )) || fail "the hints do not restrict the functions"
+    (( hint_flags & 0x2 )) || fail "the hints do not restrict the decorations"
+    (( functions & 0x10 )) && fail "maximising is offered (functions $functions)"
+    (( decorations & 0x40 )) && fail "a maximise button is asked for (decorations $decorations)"
+    (( functions & 0x2 )) || fail "resizing is not offered (functions $functions)"
+    (( decorations & 0x20 )) || fail "no minimise button (decorations $decorations)"
+fi
+# A resizable border: no maximum size equal to the minimum.
+normal_hints="$(xprop -id "$window" WM_NORMAL_HINTS)"
+if grep -q "program specified maximum size" <<<"$normal_hints"; then
+    max="$(grep "program specified maximum size" <<<"$normal_hints" | sed -E 's/.*: //')"
+    min="$(grep "program specified minimum size" <<<"$normal_hints" | sed -E 's/.*: //' || true)"
+    [ "$max" != "$min" ] || fail "the window has a fixed size ($max)"
+fi
+
+# Colours at the design places, window coordinates.
+points=(
+    "20,57 0 128 0 X1val green"
+    "108,57 0 128 0 Y1val green"
+    "20,97 0 128 0 Angle green"
+    "108,97 0 128 0 Zval green"
+    "196,57 192 0 0 X2val dark red"
+    "284,57 192 0 0 Y2val dark red"
+    "372,57 192 0 0 Zelev dark red"
+    "372,97 192 0 0 Radian dark red"
+    "284,97 255 192 255 Radius pink"
+    "300,200 128 128 255 lstRace light blue"
+    "300,260 128 255 255 lstOther light cyan"
+    "445,125 212 208 200 window background"
+    "484,104 212 208 200 empty preview square"
+)
+check_points() {
+    local shot="$1"
+    shift
+    local coords=() p
+    for p in "$@"; do coords+=("${p%% *}"); done
+    local seen
+    if ! seen="$("$grab" "$window" "$shot" "${coords[@]}")"; then
+        fail "could not grab the window"
+        return
+    fi
+    local i=0 line
+    while read -r line; do
+        local want="${*:i+1:1}"
+        local got_rgb="${line#* }"
+        local want_rgb
+        want_rgb="$(awk '{ print $2, $3, $4 }' <<<"$want")"
+        local what
+        what="$(cut -d' ' -f5- <<<"$want")"
+        if [ "$got_rgb" = "$want_rgb" ]; then
+            echo "ok   ${line%% *} $what: $got_rgb"
+        else
+            fail "${line%% *} $what: $got_rgb, want $want_rgb"
+        fi
+        i=$((i + 1))
+    done <<<"$seen"
+}
+check_points "$work/start.png" "${points[@]}"
+
+# Enter runs Plot: heading 0 draws the marker down to (484, 104).
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers Return
+marker=("484,104 192 0 0 marker end" "484,94 192 0 0 marker line")
+plotted=0
+for _ in $(seq 50); do
+    if "$grab" "$window" - 484,104 | grep -q " 192 0 0$"; then
+        plotted=1
+        break
+    fi
+    sleep 0.1
+done
+[ "$plotted" = 1 ] || fail "Enter drew no marker"
+check_points "$work/plotted.png" "${marker[@]}"
+
+# Unmapped and mapped again, the window shows the marker still.
+xdotool windowunmap --sync "$window"
+xdotool windowmap --sync "$window"
+sleep 0.5
+check_points "$work/mapped.png" "${marker[@]}"
+
+# Resized, the window paints itself anew: the marker comes from the persistent surface, the
+# controls keep their places, and the new area is background.
+xdotool windowsize --sync "$window" 640 360
+sleep 0.5
+check_points "$work/resized.png" "${marker[@]}" "20,57 0 128 0 X1val green" \
+    "300,260 128 255 255 lstOther light cyan" "600,330 212 208 200 new area"
+
+kill -0 "$app_pid" 2>/dev/null || fail "the program has ended on its own"
+
+# The close button ends the program, cleanly (a sanitizer report would make it fail).
+"$close" "$window"
+ended=0
+for _ in $(seq 100); do
+    if ! kill -0 "$app_pid" 2>/dev/null; then
+        ended=1
+        break
+    fi
+    sleep 0.1
+done
+if [ "$ended" = 1 ]; then
+    status=0
+    wait "$app_pid" || status=$?
+    app_pid=""
+    [ "$status" = 0 ] || fail "the program ended with status $status"
+else
+    fail "closing the window did not end the program"
+fi
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed; program output:"
+    cat "$work/orvanel.log"
+    exit 1
+fi
+echo "smoke test passed"
