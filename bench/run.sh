@@ -191,10 +191,14 @@ for name in ClockPair TypeKey/accepted TypeKey/rejected Paste7/3rejected Plot/0 
 done
 
 echo "Qt window, offscreen (microseconds)"
-qt_names=(Window/buildAndShow Window/plotClick Window/keyClick)
+qt_names=(Window/buildAndShow Window/plotClick Window/plotClick/noPaint Window/keyClick
+    Window/keyClick/noPaint)
 for name in "${qt_names[@]}"; do
-    budget=""
-    [ "$name" != Window/buildAndShow ] && budget="<= 500"
+    case "$name" in
+    */noPaint) budget="(the same without its repaint)" ;;
+    Window/buildAndShow) budget="" ;;
+    *) budget="<= 500" ;;
+    esac
     row "$name" "$(fmt "$(median_us "$qt_csv" "$name")")" "$budget"
 done
 
