@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Makes docs/orvanel.png: builds the program, runs it in an X server of its own (Xvfb), plots a
+# few race and non-race gates through the keyboard and the mouse, and grabs the window.
+#
+#   scripts/screenshot.sh [BUILD_DIR]     (default build/screenshot)
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-$root/build/screenshot}"
+out="$root/docs/orvanel.png"
+
+bash "$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j "$(nproc)" --target orvanel window_grab window_close >/dev/null
+
+# shellcheck source=../tests/qt/xvfb_session.sh
+source "$root/tests/qt/xvfb_session.sh"
+app_pid=""
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    stop_xvfb
+}
+trap cleanup EXIT
+
+start_xvfb
+QT_QPA_PLATFORM=xcb "$build/bin/orvanel" >/dev/null 2>&1 &
+app_pid=$!
+window="$(wait_for_window Orvanel 30)"
+xdotool windowfocus --sync "$window"
+
+keys() { xdotool key --delay 20 "$@"; }
+text() { xdotool type --delay 20 "$1"; }
+# A click on a list mode option; Tab then goes on to X1val.
+choose() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+    keys Tab
+}
+
+# One gate: the four inputs, each reached with Tab, which selects the old text; then Enter.
+# The first gate starts in X1val, which has the focus when the window opens.
+gate() {
+    text "$1"
+    keys Tab
+    text "$2"
+    keys Tab
+    text "$3"
+    keys Tab
+    text "$4"
+    keys Return
+    keys Tab Tab # past the object type group, back to X1val
+}
+
+gate 12.5 40 90 128
+gate 30 52.25 45 131
+gate 61 80.5 120 140
+choose 478 227 # Other
+gate 100 20 200 96
+gate 140.75 35 315 90
+choose 478 194 # back to Race
+gate 75 101 135 150
+sleep 0.5
+
+mkdir -p "$(dirname "$out")"
+"$build/bin/window_grab" "$window" "$out"
+"$build/bin/window_close" "$window"
+wait "$app_pid" || true
+app_pid=""
+echo "wrote $out"
