@@ -145,6 +145,24 @@ TEST_F(WindowInput, SelectionTheUserMakesIsLeftAloneAndTakenOver)
     EXPECT_EQ(state().X1val.selectionLength(), static_cast<std::size_t>(x1->selectedText().size()));
 }
 
+TEST_F(WindowInput, ComingBackToTheWindowIsNoNewFocusAndKeepsTheSelection)
+{
+    retype("X1val", "12.34");
+    QLineEdit *x1 = field("X1val");
+    QTest::keyClick(x1, Qt::Key_Left, Qt::ShiftModifier);
+    ASSERT_EQ(x1->selectedText(), "4");
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_EQ(focused(), x1);
+    EXPECT_EQ(x1->selectedText(), "4");
+    EXPECT_EQ(state().X1val.selectionLength(), 1u);
+}
+
 TEST_F(WindowInput, TabVisitsTheFiveStopsAndEntersTheGroupAtItsCheckedOption)
 {
     const std::vector<QWidget *> forward { field("Y1val"), field("Angle"), field("Zval"),

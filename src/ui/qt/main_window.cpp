@@ -388,9 +388,6 @@ void MainWindow::bindFields()
         // A caret or selection the user makes inside the field: the editor takes it over, and
         // the widget is left as the user made it.
         const auto forwardSelection = [this, edit, &field] {
-            const std::string text = toBytes(edit->text());
-            if (text != field.text())
-                return; // an edit under way; textEdited brings text and caret together
             const bool selected = edit->hasSelectedText();
             const auto start = static_cast<std::size_t>(
                 selected ? edit->selectionStart() : edit->cursorPosition());
@@ -429,12 +426,10 @@ void MainWindow::bindOptions()
         if (i < objectTypeOptionCount)
             m_objectTypeOptions.push_back(button);
         option.changed.connect([button, &option] { mirrorOptionState(*button, option); });
-        // Qt has already checked the button; the editor runs the click handling, and the
-        // buttons then show what it decided.
-        connect(button, &QAbstractButton::clicked, this, [this, &option] {
-            act([&] { m_editor.chooseOption(option); });
-            mirrorOptions();
-        });
+        // Qt has checked the button already; the editor runs the click handling, and every
+        // option it changes shows itself through its signal.
+        connect(button, &QAbstractButton::clicked, this,
+            [this, &option] { act([&] { m_editor.chooseOption(option); }); });
     }
     mirrorOptions();
 }
