@@ -87,6 +87,19 @@ TEST_F(WindowPopup, DeleteLeavesNothingSelectedAndUndoBringsTheListBack)
     EXPECT_FALSE(undo->isEnabled()) << "one step only";
 }
 
+TEST_F(WindowPopup, ARowTheUserDeselectsIsNoLongerDeleted)
+{
+    clickRow(race, 3);
+    expectSelected(3);
+    // Ctrl+click takes the selection away again; the list's current row stays on it.
+    const QRect box = race->visualItemRect(race->item(3));
+    QTest::mouseClick(race->viewport(), Qt::LeftButton, Qt::ControlModifier, box.center());
+    ASSERT_EQ(race->currentRow(), 3);
+    expectSelected(-1);
+    choose(race, 3, Qt::Key_D);
+    EXPECT_EQ(rows(race), (Rows { e[0], e[1], e[2], e[3], e[4] }));
+}
+
 TEST_F(WindowPopup, DeletingDownToNoneBringsTheStartPoleBack)
 {
     for (int left = 5; left > 0; --left) {
