@@ -45,6 +45,8 @@ QFont toQFont(const FontSpec &spec)
 
 void applyColours(QWidget &widget, const ControlRow &row)
 {
+    if (!row.background && !row.foreground)
+        return; // the toolkit's own colours, over the window's background
     const bool textBox = row.kind == ControlKind::Field || row.kind == ControlKind::List;
     QPalette palette = widget.palette();
     if (row.background) {
