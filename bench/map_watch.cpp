@@ -1,6 +1,8 @@
 // Starts a program in the X server of $DISPLAY and reports, on one line, the milliseconds from
-// the exec to its first top-level window being mapped, and its resident memory in KiB a while
-// after that. The same watcher measures every program, so its own cost is the same for each.
+// the exec to its first top-level window being mapped, its resident memory in KiB a while after
+// that, and the CPU milliseconds its threads had used when the window was mapped (steadier than
+// the wall time on a busy machine, so it shows where a difference comes from). The same watcher
+// measures every program, so its own cost is the same for each.
 //
 //   map_watch SETTLE_MS PROGRAM [ARGUMENT...]
 
@@ -12,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fstream>
 #include <poll.h>
 #include <spawn.h>
@@ -45,6 +48,25 @@ long windowPid(Display *display, Window window)
         XFree(data);
     }
     return pid;
+}
+
+// Time on the CPU of all threads of a process, from the scheduler's statistics.
+double cpuMs(pid_t pid)
+{
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    double ns = 0;
+    if (DIR *dir = opendir(tasks.c_str())) {
+        while (const dirent *entry = readdir(dir)) {
+            if (entry->d_name[0] == '.')
+                continue;
+            std::ifstream stat(tasks + "/" + entry->d_name + "/schedstat");
+            double onCpu = 0;
+            if (stat >> onCpu)
+                ns += onCpu;
+        }
+        closedir(dir);
+    }
+    return ns / 1e6;
 }
 
 long residentKiB(pid_t pid)
@@ -91,6 +113,7 @@ int main(int argc, char *argv[])
 
     const Clock::time_point deadline = start + std::chrono::seconds(20);
     Clock::time_point mapped;
+    double cpuAtMap = 0;
     for (bool seen = false; !seen;) {
         while (!seen && XPending(display)) {
             XEvent event;
@@ -100,6 +123,7 @@ int main(int argc, char *argv[])
             const long pid = windowPid(display, event.xmap.window);
             if (pid == 0 || pid == child) {
                 mapped = Clock::now();
+                cpuAtMap = cpuMs(child);
                 seen = true;
             }
         }
@@ -120,6 +144,6 @@ int main(int argc, char *argv[])
     XCloseDisplay(display);
 
     const double ms = std::chrono::duration<double, std::milli>(mapped - start).count();
-    std::printf("%.3f %ld\n", ms, rss);
+    std::printf("%.3f %ld %.3f\n", ms, rss, cpuAtMap);
     return rss > 0 ? 0 : 1;
 }

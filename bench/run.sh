@@ -97,7 +97,7 @@ start_xvfb() {
     return 1
 }
 
-# Appends "program ms kib" to the log; a failed start is logged and leaves no figure.
+# Appends "program ms kib cpu-ms" to the log; a failed start is logged and leaves no figure.
 watch_once() {
     local name="$1" program="$2" line
     if line="$(QT_QPA_PLATFORM=xcb "$bin/map_watch" "$settle_ms" "$program" 2>>"$results/watch.err")"; then
@@ -133,6 +133,8 @@ floor_ms="$(column_of floor 2 | median)"
 program_ms="$(column_of orvanel 2 | median)"
 floor_kib="$(column_of floor 3 | median)"
 program_kib="$(column_of orvanel 3 | median)"
+floor_cpu="$(column_of floor 4 | median)"
+program_cpu="$(column_of orvanel 4 | median)"
 
 # ---------------------------------------------------------------------------------------------
 # Table and budgets.
@@ -209,6 +211,9 @@ memory_ratio="$(ratio "$program_kib" "$floor_kib" || true)"
 row "floor: exec to mapped window (ms)" "$(fmt "$floor_ms")" ""
 row "orvanel: exec to mapped window (ms)" "$(fmt "$program_ms")" ""
 row "time ratio" "$(fmt "$time_ratio")" "<= 1.10"
+row "floor: CPU time until mapped (ms)" "$(fmt "$floor_cpu")" ""
+row "orvanel: CPU time until mapped (ms)" "$(fmt "$program_cpu")" ""
+row "CPU time ratio" "$(fmt "$(ratio "$program_cpu" "$floor_cpu" || true)")" "(where a time difference comes from)"
 row "floor: VmRSS ${settle_ms} ms after mapping (KiB)" "$(fmt "$floor_kib")" ""
 row "orvanel: VmRSS ${settle_ms} ms after mapping (KiB)" "$(fmt "$program_kib")" ""
 row "memory ratio" "$(fmt "$memory_ratio")" "<= 1.12"
