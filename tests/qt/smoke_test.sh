@@ -88,31 +88,42 @@ points=(
     "445,125 212 208 200 window background"
     "484,104 212 208 200 empty preview square"
 )
+# Grabs the window and compares each "x,y r g b what" point; retries for a few seconds, since
+# the program paints in its own time after being mapped, resized or sent a key.
 check_points() {
     local shot="$1"
     shift
     local coords=() p
     for p in "$@"; do coords+=("${p%% *}"); done
-    local seen
-    if ! seen="$("$grab" "$window" "$shot" "${coords[@]}")"; then
-        fail "could not grab the window"
-        return
-    fi
-    local i=0 line
-    while read -r line; do
-        local want="${*:i+1:1}"
-        local got_rgb="${line#* }"
-        local want_rgb
-        want_rgb="$(awk '{ print $2, $3, $4 }' <<<"$want")"
-        local what
-        what="$(cut -d' ' -f5- <<<"$want")"
-        if [ "$got_rgb" = "$want_rgb" ]; then
-            echo "ok   ${line%% *} $what: $got_rgb"
+    local attempt report mismatches
+    for attempt in $(seq 25); do
+        report=""
+        mismatches=0
+        local seen
+        if seen="$("$grab" "$window" "$shot" "${coords[@]}" 2>/dev/null)"; then
+            local i=0 line
+            while read -r line; do
+                local want="${*:i+1:1}"
+                local got="${line#* }" expected what
+                expected="$(awk '{ print $2, $3, $4 }' <<<"$want")"
+                what="$(cut -d' ' -f5- <<<"$want")"
+                if [ "$got" = "$expected" ]; then
+                    report+="ok   ${line%% *} $what: $got"$'\n'
+                else
+                    report+="FAIL: ${line%% *} $what: $got, want $expected"$'\n'
+                    mismatches=$((mismatches + 1))
+                fi
+                i=$((i + 1))
+            done <<<"$seen"
         else
-            fail "${line%% *} $what: $got_rgb, want $want_rgb"
+            report="FAIL: could not grab the window"$'\n'
+            mismatches=1
         fi
-        i=$((i + 1))
-    done <<<"$seen"
+        [ "$mismatches" = 0 ] && break
+        sleep 0.2
+    done
+    printf '%s' "$report"
+    failures=$((failures + mismatches))
 }
 check_points "$work/start.png" "${points[@]}"
 
@@ -120,27 +131,16 @@ check_points "$work/start.png" "${points[@]}"
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers Return
 marker=("484,104 192 0 0 marker end" "484,94 192 0 0 marker line")
-plotted=0
-for _ in $(seq 50); do
-    if "$grab" "$window" - 484,104 | grep -q " 192 0 0$"; then
-        plotted=1
-        break
-    fi
-    sleep 0.1
-done
-[ "$plotted" = 1 ] || fail "Enter drew no marker"
 check_points "$work/plotted.png" "${marker[@]}"
 
 # Unmapped and mapped again, the window shows the marker still.
 xdotool windowunmap --sync "$window"
 xdotool windowmap --sync "$window"
-sleep 0.5
 check_points "$work/mapped.png" "${marker[@]}"
 
 # Resized, the window paints itself anew: the marker comes from the persistent surface, the
 # controls keep their places, and the new area is background.
 xdotool windowsize --sync "$window" 640 360
-sleep 0.5
 check_points "$work/resized.png" "${marker[@]}" "20,57 0 128 0 X1val green" \
     "300,260 128 255 255 lstOther light cyan" "600,330 212 208 200 new area"
 
