@@ -26,10 +26,10 @@ QColor toQColor(Rgb colour)
     return QColor(colour.red, colour.green, colour.blue);
 }
 
-QFont toQFont(const FontSpec &spec)
+QFont toQFont(const DesignFont &design)
 {
     QFont font;
-    if (spec.face == Face::TimesNewRoman) {
+    if (design.face == Face::TimesNewRoman) {
         font.setFamily("Liberation Serif");
         font.setStyleHint(QFont::Serif);
     } else {
@@ -37,9 +37,9 @@ QFont toQFont(const FontSpec &spec)
         font.setFamily("Liberation Sans");
         font.setStyleHint(QFont::SansSerif);
     }
-    font.setPixelSize(spec.pixelSize);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+    font.setPixelSize(design.pixelSize);
+    font.setBold(design.bold);
+    font.setItalic(design.italic);
     return font;
 }
 

@@ -22,7 +22,7 @@ enum class Face {
     TimesNewRoman,
 };
 
-struct FontSpec
+struct DesignFont
 {
     Face face;
     int pixelSize; // 8.25 pt = 11 px, 9 pt = 12 px, 9.75 pt = 13 px, 12 pt = 16 px
@@ -56,7 +56,7 @@ struct ControlRow
     ControlKind kind;
     const char *frame; // the frame holding the control, or nullptr for the window
     PixelRect rect;
-    FontSpec font;
+    DesignFont font;
     std::optional<Rgb> background;
     std::optional<Rgb> foreground;
     const char *text; // UTF-8; nullptr where the editor state gives the text
@@ -99,23 +99,23 @@ using namespace control;
 using namespace colour;
 inline constexpr std::nullopt_t none = std::nullopt;
 
-constexpr FontSpec arial(int px)
+constexpr DesignFont arial(int px)
 {
     return { Face::Arial, px };
 }
-constexpr FontSpec arialBold(int px)
+constexpr DesignFont arialBold(int px)
 {
     return { Face::Arial, px, true };
 }
-constexpr FontSpec systemBold(int px)
+constexpr DesignFont systemBold(int px)
 {
     return { Face::System, px, true };
 }
-constexpr FontSpec timesBoldItalic(int px)
+constexpr DesignFont timesBoldItalic(int px)
 {
     return { Face::TimesNewRoman, px, true, true };
 }
-constexpr FontSpec defaultFont()
+constexpr DesignFont defaultFont()
 {
     return { Face::Default, 11 };
 }
