@@ -202,7 +202,7 @@ std::string formatPattern(double v, std::string_view pattern)
                 kept.insert(kept.begin(), '1');
         }
         if (kept.empty())
-            kept = "1";
+            kept.push_back('1');
     }
 
     std::string intText = kept.substr(0, kept.size() - decimals);

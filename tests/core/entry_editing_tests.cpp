@@ -13,7 +13,7 @@ Entries entries(int n)
 {
     Entries e;
     for (int i = 0; i < n; ++i)
-        e.push_back("e" + std::to_string(i));
+        e.push_back(std::to_string(i).insert(0, 1, 'e'));
     return e;
 }
 

@@ -247,7 +247,7 @@ TEST(CheckpointFile, Reads200EntriesAlthoughSaveWritesAtMost199)
 {
     std::string bytes = "150 50\r\n";
     for (int i = 0; i < 200; ++i)
-        bytes += "e" + std::to_string(i) + "\r\n";
+        bytes.append("e").append(std::to_string(i)).append("\r\n");
     const CheckpointContent read = accepted(chkRead(bytes));
     ASSERT_EQ(read.race.size(), 150u);
     ASSERT_EQ(read.other.size(), 50u);
