@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace orvanel {
@@ -162,7 +162,11 @@ std::string formatPattern(double v, std::string_view pattern)
 
     // The value as 15 significant digits: d.dddddddddddddde±x.
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(v));
+    // The same text as printf's "%.14e", without its format parsing and locale. to_chars leaves
+    // the text unterminated; atoi reads the exponent up to the terminator.
+    const auto written = std::to_chars(
+        buffer, buffer + sizeof buffer - 1, std::fabs(v), std::chars_format::scientific, 14);
+    *written.ptr = '\0';
     std::string digits;
     digits.push_back(buffer[0]);
     digits.append(buffer + 2, 14);
