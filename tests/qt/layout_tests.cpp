@@ -175,6 +175,11 @@ TEST_F(WindowLayout, FrameHasCaptionIconSizeAndNoMaximiseButton)
     const QImage icon = window->windowIcon().pixmap(32, 32).toImage();
     EXPECT_EQ(icon.size(), QSize(32, 32));
     EXPECT_FALSE(icon.hasAlphaChannel()) << "a 24-bit picture";
+    // The window draws its icon in code; the PNG installed for the desktop must be that picture.
+    const QImage installed(QString::fromUtf8(ORVANEL_ICON_PNG));
+    ASSERT_FALSE(installed.isNull()) << ORVANEL_ICON_PNG;
+    EXPECT_EQ(icon.convertToFormat(QImage::Format_RGB32),
+        installed.convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(WindowLayout, ControlsKeepTheirPlacesWhenTheWindowIsResized)

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "app_icon.h"
 #include "field_edit.h"
 #include "latin1.h"
 #include "legend_line.h"
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -228,7 +230,7 @@ MainWindow::MainWindow(Prompts &prompts, QWidget *parent)
     , m_state(m_editor.state())
 {
     setWindowTitle(windowCaption);
-    setWindowIcon(QIcon(":/orvanel/orvanel.png"));
+    setWindowIcon(QIcon(QPixmap::fromImage(drawAppIcon())));
     // A resizable frame: resize, not setFixedSize. The controls have fixed places.
     resize(clientWidth, clientHeight);
     QPalette background = palette();

@@ -1,10 +1,10 @@
-// Draws the window icon, 32 × 32 in 24-bit colour: a gate of two posts with its banner on the
-// green ground of the input fields. The PNG it writes is committed; run it again only to change
-// the picture:  draw_icon src/ui/qt/resources/orvanel.png
+// Writes the window icon to the PNG that is installed with the program. The PNG is committed;
+// run this again only after changing the picture in app_icon.cpp:
+//   draw_icon src/ui/qt/resources/orvanel.png
+
+#include "ui/qt/app_icon.h"
 
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
 
 #include <cstdio>
 
@@ -15,32 +15,5 @@ int main(int argc, char *argv[])
         return 2;
     }
     QGuiApplication app(argc, argv);
-
-    QImage icon(32, 32, QImage::Format_RGB888);
-    icon.fill(QColor(212, 208, 200));
-    QPainter painter(&icon);
-    painter.setRenderHint(QPainter::Antialiasing);
-
-    // The map: the green of the input fields, with a thin grid.
-    painter.setPen(QPen(QColor(0, 64, 0), 1));
-    painter.setBrush(QColor(0, 128, 0));
-    painter.drawRect(QRectF(1.5, 1.5, 29, 29));
-    painter.setPen(QPen(QColor(0, 160, 0), 1));
-    for (int i = 8; i < 30; i += 7) {
-        painter.drawLine(QPointF(i + 0.5, 2), QPointF(i + 0.5, 30));
-        painter.drawLine(QPointF(2, i + 0.5), QPointF(30, i + 0.5));
-    }
-
-    // The gate: a yellow banner between a left and a right post in the results' dark red.
-    const QPointF left(8.5, 23.5);
-    const QPointF right(23.5, 9.5);
-    painter.setPen(QPen(QColor(255, 255, 0), 4, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(left, right);
-    painter.setPen(QPen(QColor(255, 255, 255), 1));
-    painter.setBrush(QColor(192, 0, 0));
-    painter.drawEllipse(left, 4, 4);
-    painter.drawEllipse(right, 4, 4);
-    painter.end();
-
-    return icon.save(argv[1], "PNG") ? 0 : 1;
+    return orvanel::drawAppIcon().save(argv[1], "PNG") ? 0 : 1;
 }
