@@ -1,6 +1,9 @@
 #include "recording_surface.h"
+#include "ui/direction_preview.h"
 #include "ui/qt/qt_surface.h"
 #include "window_fixture.h"
+
+#include <string>
 
 namespace orvanel {
 namespace {
@@ -54,27 +57,94 @@ TEST_F(WindowPreview, ASecondPlotClearsTheFirstMarker)
     EXPECT_EQ(pixel(494, 85), background);
 }
 
-TEST(QtSurface, DrawsInExactColoursOnThePersistentImage)
+// The window keeps only the compass square and its margin; a marker at any heading must still
+// be shown whole, as it would be on a surface of the whole client area.
+TEST_F(WindowPreview, ShowsTheWholeMarkerAtEveryHeading)
 {
-    QtSurface surface(QSize(530, 282));
+    for (int heading = 0; heading < 360; heading += 15) {
+        SCOPED_TRACE(heading);
+        retype("Angle", std::to_string(heading).c_str());
+        QTest::keyClick(field("Angle"), Qt::Key_Return);
+
+        QtSurface whole(QRect(0, 0, 530, 282));
+        DirectionPreview preview(whole);
+        preview.erasebox();
+        preview.drawHeadingMarker(heading);
+        const QImage shown = window->grab().toImage();
+        int marker = 0;
+        for (int y = 0; y < whole.image().height(); ++y) {
+            for (int x = 0; x < whole.image().width(); ++x) {
+                const QColor drawn = whole.image().pixelColor(x, y);
+                if (drawn == background)
+                    continue;
+                ++marker;
+                ASSERT_EQ(shown.pixelColor(x, y), drawn) << x << ", " << y;
+            }
+        }
+        EXPECT_GT(marker, 20);
+    }
+}
+
+// Every pixel of an image that is not the background.
+int otherThanBackground(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) != background;
+    }
+    return count;
+}
+
+// A kept area away from the client's corner, so that every call shows the origin's offset.
+const QRect keptArea(40, 20, 100, 90);
+
+TEST(QtSurface, DrawsInExactColoursOnlyInsideItsArea)
+{
+    QtSurface surface(keptArea);
     EXPECT_EQ(surface.systemColor(10), testing::RecordingSurface::background)
         << "the window and the eraser share one colour";
-    EXPECT_EQ(surface.image().pixelColor(0, 0), background);
+    EXPECT_EQ(surface.origin(), QPoint(40, 20));
+    EXPECT_EQ(surface.image().size(), QSize(100, 90));
+    EXPECT_EQ(otherThanBackground(surface.image()), 0);
 
     std::vector<QRect> changed;
     surface.onChanged([&](const QRect &r) { changed.push_back(r); });
     surface.setPenWidth(2);
-    surface.line(10, 10, 30, 10, { 192, 0, 0 });
+    surface.line(50, 30, 70, 30, { 192, 0, 0 });
     surface.setPenWidth(1);
-    surface.circle(100, 100, 4, { 0, 0, 255 });
+    surface.circle(100, 70, 4, { 0, 0, 255 });
 
+    // The image's pixels are the client's, moved by the origin.
     const QImage &image = surface.image();
-    EXPECT_EQ(image.pixelColor(20, 10), markerRed);
-    EXPECT_EQ(image.pixelColor(104, 100), QColor(0, 0, 255)) << "on the outline";
-    EXPECT_EQ(image.pixelColor(100, 100), background) << "an outline, not filled";
+    EXPECT_EQ(image.pixelColor(60 - 40, 30 - 20), markerRed);
+    EXPECT_EQ(image.pixelColor(104 - 40, 70 - 20), QColor(0, 0, 255)) << "on the outline";
+    EXPECT_EQ(image.pixelColor(100 - 40, 70 - 20), background) << "an outline, not filled";
     ASSERT_EQ(changed.size(), 2u);
-    EXPECT_TRUE(changed[0].contains(QRect(10, 9, 21, 2)));
-    EXPECT_TRUE(changed[1].contains(QRect(96, 96, 9, 9)));
+    EXPECT_TRUE(changed[0].contains(QRect(50, 29, 21, 2))) << "in client pixels";
+    EXPECT_TRUE(changed[1].contains(QRect(96, 66, 9, 9)));
+
+    // Outside the area nothing is kept and nothing needs a repaint; across its border the
+    // inside part is drawn.
+    const QImage before = image.copy();
+    changed.clear();
+    surface.line(0, 5, 30, 5, { 192, 0, 0 });
+    surface.setPenWidth(2);
+    surface.line(150, 10, 200, 120, { 192, 0, 0 });
+    surface.circle(10, 10, 4, { 0, 0, 255 });
+    EXPECT_EQ(surface.image(), before);
+    EXPECT_TRUE(changed.empty());
+    surface.line(20, 60, 45, 60, { 192, 0, 0 });
+    EXPECT_EQ(surface.image().pixelColor(0, 40), markerRed);
+    EXPECT_EQ(surface.image().pixelColor(3, 40), markerRed);
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_TRUE(keptArea.contains(changed[0])) << "only the kept part is repainted";
+
+    // Background rows over the whole area leave no trace of what was there.
+    surface.setPenWidth(1);
+    for (int y = 0; y < 90; ++y)
+        surface.line(40, 20 + y, 139, 20 + y, testing::RecordingSurface::background);
+    EXPECT_EQ(otherThanBackground(surface.image()), 0);
 }
 
 } // namespace

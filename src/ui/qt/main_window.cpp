@@ -221,11 +221,15 @@ constexpr std::array lineBindings {
 
 constexpr std::array<const char *, 4> fieldStopNames { "X1val", "Y1val", "Angle", "Zval" };
 
+// The program draws only in the compass square (456, 56)-(513, 113): its eraser and the marker
+// stay inside. The surface keeps that square and a margin for the pen, not the client area.
+constexpr QRect drawingArea(QPoint(452, 52), QPoint(517, 117));
+
 } // namespace
 
 MainWindow::MainWindow(Prompts &prompts, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-    , m_surface(QSize(clientWidth, clientHeight))
+    , m_surface(drawingArea)
     , m_editor(prompts, m_surface)
     , m_state(m_editor.state())
 {
@@ -531,7 +535,7 @@ void MainWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), toQColor(colour::window));
-    painter.drawImage(QPoint(0, 0), m_surface.image());
+    painter.drawImage(m_surface.origin(), m_surface.image());
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *event)

@@ -16,8 +16,9 @@ QColor toQColor(Rgb colour)
 
 } // namespace
 
-QtSurface::QtSurface(QSize size)
-    : m_image(size, QImage::Format_RGB32)
+QtSurface::QtSurface(QRect area)
+    : m_origin(area.topLeft())
+    , m_image(area.size(), QImage::Format_RGB32)
 {
     m_image.fill(toQColor(systemColour(10)));
 }
@@ -33,6 +34,7 @@ void QtSurface::line(float x1, float y1, float x2, float y2, Rgb colour)
         // No antialiasing: the marker is in exactly its colour, and the eraser's background
         // lines leave no blended trace behind.
         QPainter painter(&m_image);
+        painter.translate(-m_origin);
         painter.setPen(QPen(toQColor(colour), m_penWidth, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
     }
@@ -43,6 +45,7 @@ void QtSurface::circle(float cx, float cy, float radius, Rgb colour)
 {
     {
         QPainter painter(&m_image);
+        painter.translate(-m_origin);
         painter.setPen(QPen(toQColor(colour), m_penWidth));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(QPointF(cx, cy), radius, radius);
@@ -60,7 +63,11 @@ void QtSurface::changed(const QRectF &drawn)
     if (!m_changed)
         return;
     const int margin = m_penWidth + 1;
-    m_changed(drawn.toAlignedRect().adjusted(-margin, -margin, margin, margin));
+    const QRect touched = drawn.toAlignedRect()
+                              .adjusted(-margin, -margin, margin, margin)
+                              .intersected(QRect(m_origin, m_image.size()));
+    if (!touched.isEmpty())
+        m_changed(touched);
 }
 
 } // namespace orvanel

@@ -3,32 +3,39 @@
 #include "ui/surface.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 
 #include <functional>
 
 namespace orvanel {
 
-// The window's drawing surface: a persistent image of the client area. The window paints it
-// under its controls, so what is drawn stays through covering, minimising and repainting.
+// The window's drawing surface: a persistent image of the part of the client area that the
+// program draws in. The window paints it under its controls, so what is drawn stays through
+// covering, minimising and repainting. Drawing calls take client-area pixels; whatever falls
+// outside the kept area is dropped.
 class QtSurface final : public Surface
 {
 public:
-    explicit QtSurface(QSize size);
+    explicit QtSurface(QRect area);
 
     void setPenWidth(int width) override;
     void line(float x1, float y1, float x2, float y2, Rgb colour) override;
     void circle(float cx, float cy, float radius, Rgb colour) override;
     Rgb systemColor(int index) const override;
 
+    // The kept pixels; image pixel (0, 0) is the client pixel origin().
     const QImage &image() const { return m_image; }
+    QPoint origin() const { return m_origin; }
     int penWidth() const { return m_penWidth; }
-    // Told the part of the image that a drawing call changed, so the window can repaint it.
+    // Told the part of the client area that a drawing call changed, so the window can repaint
+    // it.
     void onChanged(std::function<void(const QRect &)> changed) { m_changed = std::move(changed); }
 
 private:
     void changed(const QRectF &drawn);
 
+    QPoint m_origin;
     QImage m_image;
     int m_penWidth = 1;
     std::function<void(const QRect &)> m_changed;
