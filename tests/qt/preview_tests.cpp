@@ -3,6 +3,8 @@
 #include "ui/qt/qt_surface.h"
 #include "window_fixture.h"
 
+#include <QPainter>
+
 #include <string>
 
 namespace orvanel {
@@ -145,6 +147,48 @@ TEST(QtSurface, DrawsInExactColoursOnlyInsideItsArea)
     for (int y = 0; y < 90; ++y)
         surface.line(40, 20 + y, 139, 20 + y, testing::RecordingSurface::background);
     EXPECT_EQ(otherThanBackground(surface.image()), 0);
+}
+
+// A one-pixel row is filled without a painter; it must cover exactly what the painter's pen
+// covers, ends and clipping included.
+TEST(QtSurface, OnePixelRowsCoverWhatThePenCovers)
+{
+    struct Case
+    {
+        const char *name;
+        float x1, y1, x2, y2;
+    };
+    const Case cases[] = {
+        { "left to right", 50, 30, 80, 30 },
+        { "right to left", 80, 31, 50, 31 },
+        { "a single point", 60, 40, 60, 40 },
+        { "the area's full width", 40, 50, 139, 50 },
+        { "the first row", 45, 20, 55, 20 },
+        { "the last row", 45, 109, 55, 109 },
+        { "across the left border", 10, 60, 45, 60 },
+        { "across the right border", 130, 61, 300, 61 },
+        { "wider than the area", -20, 62, 400, 62 },
+        { "left of the area", 0, 63, 39, 63 },
+        { "right of the area", 140, 64, 160, 64 },
+        { "above the area", 50, 19, 60, 19 },
+        { "below the area", 50, 110, 60, 110 },
+        { "between pixels", 50.5f, 70.5f, 60.5f, 70.5f },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QtSurface surface(keptArea);
+        surface.setPenWidth(1);
+        surface.line(c.x1, c.y1, c.x2, c.y2, { 192, 0, 0 });
+
+        QImage expected(keptArea.size(), QImage::Format_RGB32);
+        expected.fill(background);
+        QPainter painter(&expected);
+        painter.translate(-keptArea.topLeft());
+        painter.setPen(QPen(markerRed, 1, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(c.x1, c.y1), QPointF(c.x2, c.y2));
+        painter.end();
+        EXPECT_EQ(surface.image(), expected);
+    }
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
+#include <cmath>
+
 namespace orvanel {
 
 namespace {
@@ -12,6 +15,12 @@ namespace {
 QColor toQColor(Rgb colour)
 {
     return QColor(colour.red, colour.green, colour.blue);
+}
+
+bool isWhole(float v)
+{
+    // Far beyond any window, so the conversion to int below is exact and cannot overflow.
+    return std::nearbyint(v) == v && std::fabs(v) < 1e6f;
 }
 
 } // namespace
@@ -30,7 +39,7 @@ void QtSurface::setPenWidth(int width)
 
 void QtSurface::line(float x1, float y1, float x2, float y2, Rgb colour)
 {
-    {
+    if (!fillRow(x1, y1, x2, y2, colour)) {
         // No antialiasing: the marker is in exactly its colour, and the eraser's background
         // lines leave no blended trace behind.
         QPainter painter(&m_image);
@@ -39,6 +48,23 @@ void QtSurface::line(float x1, float y1, float x2, float y2, Rgb colour)
         painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
     }
     changed(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+}
+
+// The eraser draws its square as one-pixel rows; a painter for each row costs more than the
+// row itself. The pen covers exactly the pixels from one end to the other, both included.
+bool QtSurface::fillRow(float x1, float y1, float x2, float y2, Rgb colour)
+{
+    if (m_penWidth != 1 || y1 != y2 || !isWhole(x1) || !isWhole(x2) || !isWhole(y1))
+        return false;
+    const int y = static_cast<int>(y1) - m_origin.y();
+    const int left = std::max(static_cast<int>(std::min(x1, x2)) - m_origin.x(), 0);
+    const int right
+        = std::min(static_cast<int>(std::max(x1, x2)) - m_origin.x(), m_image.width() - 1);
+    if (y < 0 || y >= m_image.height() || left > right)
+        return true;
+    auto *row = reinterpret_cast<QRgb *>(m_image.scanLine(y));
+    std::fill(row + left, row + right + 1, qRgb(colour.red, colour.green, colour.blue));
+    return true;
 }
 
 void QtSurface::circle(float cx, float cy, float radius, Rgb colour)

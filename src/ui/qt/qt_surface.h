@@ -33,6 +33,8 @@ public:
     void onChanged(std::function<void(const QRect &)> changed) { m_changed = std::move(changed); }
 
 private:
+    // Draws a one-pixel row without a painter; false when the line is not one.
+    bool fillRow(float x1, float y1, float x2, float y2, Rgb colour);
     void changed(const QRectF &drawn);
 
     QPoint m_origin;
