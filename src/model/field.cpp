@@ -20,24 +20,19 @@ std::string Field::cut(std::string_view text) const
 
 void Field::runChangeHook()
 {
-    changed.emit();
     if (m_changeHook)
         m_changeHook(*this);
 }
 
 void Field::write(std::string_view text)
 {
-    m_text = cut(text);
-    m_caret = 0;
-    m_selectionLength = 0;
+    assign(text, 0);
     runChangeHook();
 }
 
 void Field::userEdit(std::string_view text, std::size_t caret)
 {
-    m_text = cut(text);
-    m_caret = std::min(caret, m_text.size());
-    m_selectionLength = 0;
+    assign(text, caret);
     runChangeHook();
 }
 
