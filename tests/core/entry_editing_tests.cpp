@@ -2,6 +2,8 @@
 #include "core/selection_rules.h"
 #include "core/undo.h"
 
+#include "test_names.h"
+
 #include <gtest/gtest.h>
 
 namespace orvanel {
@@ -98,12 +100,7 @@ TEST_P(EntryEditing, ChangesOnlyTheListOfTheModeWithItsSelection)
 
 INSTANTIATE_TEST_SUITE_P(EntryEditing, EntryEditing, ::testing::ValuesIn(editCases),
     [](const ::testing::TestParamInfo<EditCase> &info) {
-        std::string name = info.param.name;
-        for (char &c : name) {
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        }
-        return name;
+        return testing::testName(info.param.name);
     });
 
 TEST(EntryEditing, EntryLineJoinsTheFieldsWithOneAndTwoSpaces)

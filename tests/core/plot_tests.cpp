@@ -2,6 +2,8 @@
 #include "core/plot_command.h"
 #include "core/selection_rules.h"
 
+#include "test_names.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -147,12 +149,7 @@ TEST_P(PlotInOtherMode, WritesEveryFieldInItsPatternAndAppendsTheEntry)
 
 INSTANTIATE_TEST_SUITE_P(Plot, PlotInOtherMode, ::testing::ValuesIn(plotRows),
     [](const ::testing::TestParamInfo<PlotRow> &info) {
-        std::string name = info.param.name;
-        for (char &c : name) {
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        }
-        return name;
+        return testing::testName(info.param.name);
     });
 
 TEST(Plot, FirstRaceGateCarriesTheStartPoleAndThenTheRuleMovesToBanner3)

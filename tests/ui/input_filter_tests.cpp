@@ -3,6 +3,8 @@
 #include "ui/editor.h"
 #include "ui/input_filter.h"
 
+#include "test_names.h"
+
 #include <gtest/gtest.h>
 
 namespace orvanel {
@@ -95,12 +97,8 @@ TEST_P(InputFilter, LeavesTheNetEffectTextAndCaret)
 // The one-pass filter and the nested procedure must agree on every case.
 INSTANTIATE_TEST_SUITE_P(InputFilter, InputFilter,
     ::testing::Combine(::testing::ValuesIn(filterCases), ::testing::Bool()), [](const auto &info) {
-        std::string name = std::get<0>(info.param).name;
-        for (char &ch : name) {
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        }
-        return name + (std::get<1>(info.param) ? "_nested" : "_one_pass");
+        return testing::testName(std::get<0>(info.param).name)
+            + (std::get<1>(info.param) ? "_nested" : "_one_pass");
     });
 
 TEST(InputFilterWrites, PlotWriteBacksAndDeletionsPassUnchanged)
