@@ -64,7 +64,7 @@ protected:
     {
         ASSERT_TRUE(folder.valid());
         installOptionHandlers(s);
-        s.countersChanged.connect([this] { ++countersChanged; });
+        countersConnection = s.countersChanged.connect([this] { ++countersChanged; });
     }
 
     void plotGate(const char *x, const char *y, const char *angle = "90")
@@ -99,6 +99,7 @@ protected:
     RecordingPreview preview;
     TempFolder folder;
     int countersChanged = 0;
+    Connection countersConnection;
 };
 
 TEST_F(FileCommands, NewAnsweredYesEmptiesTheEditorAndReturnsToRaceMode)

@@ -49,7 +49,7 @@ TEST(Field, AssignDoesNotRunTheChangeHookButNotifies)
     int notifications = 0;
     Field field("0", 3);
     field.setChangeHook([&](Field &) { ++hookRuns; });
-    field.changed.connect([&] { ++notifications; });
+    const Connection counting = field.changed.connect([&] { ++notifications; });
     field.assign("12", 1);
     EXPECT_EQ(hookRuns, 0);
     EXPECT_EQ(notifications, 1);

@@ -258,16 +258,6 @@ MainWindow::MainWindow(Prompts &prompts, QWidget *parent)
     m_fieldStops[0]->setFocus(Qt::OtherFocusReason);
 }
 
-MainWindow::~MainWindow()
-{
-    // The controls call into the editor; they go before it does, and the lists' viewports stop
-    // reporting to a window that is going.
-    for (const ListBinding &binding : m_lists)
-        binding.viewport->removeEventFilter(this);
-    m_lists.clear();
-    qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
-}
-
 template <typename T> T *MainWindow::control(const char *name) const
 {
     T *found = findChild<T *>(QString::fromLatin1(name));
@@ -346,7 +336,8 @@ void MainWindow::createLines()
         auto *line = new LegendLine(
             QLine(row.x1, row.y1, row.x2, row.y2), toQColor(row.colour), model.width(), this);
         line->setObjectName(row.name);
-        model.changed.connect([line, &model] { line->setLineWidth(model.width()); });
+        m_subscriptions
+            += model.changed.connect([line, &model] { line->setLineWidth(model.width()); });
     }
 }
 
@@ -360,12 +351,12 @@ void MainWindow::createPopup()
             = *info.caption ? m_mnuEditRC->addAction(info.caption) : m_mnuEditRC->addSeparator();
         action->setObjectName(info.name);
         const PopupEntry entry = info.entry;
-        connect(action, &QAction::triggered, this,
+        connect(action, &QAction::triggered, &m_context,
             [this, entry] { act([&] { m_editor.choosePopupEntry(entry); }); });
         if (entry == PopupEntry::mnuUndo) {
             const MenuEntry &undo = m_state.mnuUndo;
             action->setEnabled(undo.isEnabled());
-            m_state.mnuUndo.changed.connect(
+            m_subscriptions += m_state.mnuUndo.changed.connect(
                 [action, &undo] { action->setEnabled(undo.isEnabled()); });
         }
     }
@@ -379,19 +370,20 @@ void MainWindow::bindFields()
         if (field.limit())
             edit->setMaxLength(static_cast<int>(*field.limit()));
         mirrorField(*edit, field);
-        field.changed.connect([this, edit, &field] {
+        m_subscriptions += field.changed.connect([this, edit, &field] {
             if (!m_forwardingSelection)
                 mirrorField(*edit, field);
         });
 
-        connect(edit, &QLineEdit::textEdited, this, [this, edit, &field](const QString &text) {
-            act([&] {
-                m_editor.editField(
-                    field, toBytes(text), static_cast<std::size_t>(edit->cursorPosition()));
+        connect(
+            edit, &QLineEdit::textEdited, &m_context, [this, edit, &field](const QString &text) {
+                act([&] {
+                    m_editor.editField(
+                        field, toBytes(text), static_cast<std::size_t>(edit->cursorPosition()));
+                });
+                // Also when the editor left its state as it was.
+                mirrorField(*edit, field);
             });
-            // Also when the editor left its state as it was.
-            mirrorField(*edit, field);
-        });
 
         // A caret or selection the user makes inside the field: the editor takes it over, and
         // the widget is left as the user made it.
@@ -406,10 +398,10 @@ void MainWindow::bindFields()
             m_editor.selectText(field, start, length);
             m_forwardingSelection = false;
         };
-        connect(edit, &QLineEdit::cursorPositionChanged, this, forwardSelection);
-        connect(edit, &QLineEdit::selectionChanged, this, forwardSelection);
+        connect(edit, &QLineEdit::cursorPositionChanged, &m_context, forwardSelection);
+        connect(edit, &QLineEdit::selectionChanged, &m_context, forwardSelection);
 
-        connect(edit, &FieldEdit::focusGained, this, [this, &field](Qt::FocusReason reason) {
+        connect(edit, &FieldEdit::focusGained, &m_context, [this, &field](Qt::FocusReason reason) {
             // Coming back to the window or from the popup is no new focus: the field keeps
             // whatever the user had selected.
             const bool returning
@@ -433,10 +425,11 @@ void MainWindow::bindOptions()
         m_options.emplace_back(button, &option);
         if (i < objectTypeOptionCount)
             m_objectTypeOptions.push_back(button);
-        option.changed.connect([button, &option] { mirrorOptionState(*button, option); });
+        m_subscriptions
+            += option.changed.connect([button, &option] { mirrorOptionState(*button, option); });
         // Qt has checked the button already; the editor runs the click handling, and every
         // option it changes shows itself through its signal.
-        connect(button, &QAbstractButton::clicked, this,
+        connect(button, &QAbstractButton::clicked, &m_context,
             [this, &option] { act([&] { m_editor.chooseOption(option); }); });
     }
     mirrorOptions();
@@ -464,11 +457,11 @@ void MainWindow::bindLists()
         m_lists.push_back({ widget, widget->viewport(), &list });
         widget->setEnabled(list.isEnabled());
         mirrorList(*widget, list, { ListChange::Kind::Reset });
-        list.changed.connect(
+        m_subscriptions += list.changed.connect(
             [widget, &list](ListChange change) { mirrorList(*widget, list, change); });
 
         // Never currentRow(): the current row and the selection part ways under the rules.
-        connect(widget->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        connect(widget->selectionModel(), &QItemSelectionModel::selectionChanged, &m_context,
             [this, widget, &list] {
                 const QModelIndexList rows = widget->selectionModel()->selectedRows();
                 const int row = rows.isEmpty() ? -1 : rows.constFirst().row();
@@ -492,7 +485,7 @@ void MainWindow::bindLabels()
                 setBold(*widget, label.isBold());
         };
         mirror();
-        (m_state.*(binding.label)).changed.connect(mirror);
+        m_subscriptions += (m_state.*(binding.label)).changed.connect(mirror);
     }
 }
 
@@ -506,7 +499,7 @@ void MainWindow::bindButtons()
         { "cmdLoad", &Editor::load },
     } };
     for (const auto &[name, command] : commands) {
-        connect(control<QPushButton>(name), &QPushButton::clicked, this,
+        connect(control<QPushButton>(name), &QPushButton::clicked, &m_context,
             [this, command] { act([&] { (m_editor.*command)(); }); });
     }
 }

@@ -3,6 +3,7 @@
 #include "qt_surface.h"
 #include "ui/editor.h"
 
+#include <QObject>
 #include <QWidget>
 
 #include <array>
@@ -27,7 +28,6 @@ class MainWindow final : public QWidget
 
 public:
     explicit MainWindow(Prompts &prompts, QWidget *parent = nullptr);
-    ~MainWindow() override;
 
     Editor &editor() { return m_editor; }
     const QtSurface &surface() const { return m_surface; }
@@ -76,6 +76,11 @@ private:
     bool m_forwardingSelection = false;
     bool m_focusSeen = false;
     bool m_refocusObjectType = false;
+
+    // Last, so they go first: the controls' Qt connections and model subscriptions end before
+    // the editor they call into, and before the controls they show into.
+    QObject m_context;
+    Connections m_subscriptions;
 };
 
 } // namespace orvanel
