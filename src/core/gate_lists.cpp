@@ -80,22 +80,28 @@ void finishEdit(EditorState &s)
 
 } // namespace
 
-std::string entryLine(const EditorState &s)
+std::string entryLine(const EntryTexts &t)
 {
     std::string line;
     line.reserve(64);
-    line += s.X1val.text();
+    line += t.X1val;
     line += ' ';
-    line += s.Y1val.text();
+    line += t.Y1val;
     line += "  ";
-    line += s.X2val.text();
+    line += t.X2val;
     line += ' ';
-    line += s.Y2val.text();
+    line += t.Y2val;
     line += "  ";
-    line += s.Zelev.text();
+    line += t.Zelev;
     line += ' ';
-    line += s.Label10.caption();
+    line += t.label;
     return line;
+}
+
+std::string entryLine(const EditorState &s)
+{
+    return entryLine(EntryTexts { s.X1val.text(), s.Y1val.text(), s.X2val.text(), s.Y2val.text(),
+        s.Zelev.text(), s.Label10.caption() });
 }
 
 void AddLst(EditorState &s)

@@ -136,6 +136,32 @@ double parseNumber(std::string_view text)
     return negative ? -value : value;
 }
 
+bool startsWithNumber(std::string_view text)
+{
+    std::size_t i = 0;
+    const auto skipBlanks = [&] {
+        while (i < text.size() && isBlank(text[i]))
+            ++i;
+    };
+    const auto next = [&]() -> char {
+        skipBlanks();
+        return i < text.size() ? text[i++] : '\0';
+    };
+    char c = next();
+    if (c == '&') {
+        const char radix = next();
+        const int base = (radix == 'H' || radix == 'h') ? 16
+            : (radix == 'O' || radix == 'o')            ? 8
+                                                        : 0;
+        return base != 0 && digitValue(next(), base) >= 0;
+    }
+    if (c == '+' || c == '-')
+        c = next();
+    if (c == '.')
+        c = next();
+    return isDigit(c);
+}
+
 double roundHalfEven(double v, int decimals)
 {
     const double scale = std::pow(10.0, decimals);

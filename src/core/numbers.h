@@ -10,6 +10,9 @@ namespace orvanel {
 // exponent with E or e), or an "&H"/"&O" whole number. A text without a number gives 0.
 double parseNumber(std::string_view text);
 
+// Whether parseNumber finds a number in the text at all, rather than giving 0 for want of one.
+bool startsWithNumber(std::string_view text);
+
 // v rounded to n decimal places, an exact half going to the even neighbour.
 double roundHalfEven(double v, int decimals);
 

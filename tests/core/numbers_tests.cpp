@@ -50,6 +50,43 @@ TEST(LeadingNumberParse, ReadsTheLongestNumberAtTheStart)
     EXPECT_EQ(parseNumber("1e-999"), 0.0);
 }
 
+TEST(LeadingNumberParse, TellsANumberFromTheZeroOfNoNumber)
+{
+    struct Case
+    {
+        const char *text;
+        bool found;
+    } cases[] = {
+        { "", false },
+        { "abc", false },
+        { ".", false },
+        { "-", false },
+        { "+.", false },
+        { "e5", false },
+        { "&H", false },
+        { "&HG", false },
+        { "&O8", false },
+        { "&Z1", false },
+        { "0", true },
+        { "000.000", true },
+        { ".5", true },
+        { "-.5", true },
+        { " - 1", true },
+        { "\t\n7x", true },
+        { "&hF", true },
+        { "& O 7", true },
+        { "5abc", true },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(startsWithNumber(c.text), c.found);
+        // Where no number stands, the parse gives its 0.
+        if (!c.found) {
+            EXPECT_EQ(parseNumber(c.text), 0.0);
+        }
+    }
+}
+
 TEST(RoundHalfEven, SendsExactHalvesToTheEvenNeighbour)
 {
     EXPECT_DOUBLE_EQ(roundHalfEven(0.125, 2), 0.12);

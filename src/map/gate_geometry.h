@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace orvanel {
+
+// The map is 256 x 256 cells; a point's coordinates run from 0 to 256, X to the right and Y
+// downwards, as the gate calculation places the right post.
+inline constexpr double mapSize = 256;
+
+struct MapPoint
+{
+    double x = 0;
+    double y = 0;
+    friend bool operator==(const MapPoint &, const MapPoint &) = default;
+};
+
+// One gate as the map draws it.
+struct GateGeometry
+{
+    MapPoint left;
+    MapPoint right; // where the entry puts the right post
+    // The end of the gate's line: the right post itself, or for a right post that the wrap
+    // brought back onto the map, the point where the line towards its unwrapped position
+    // leaves the map.
+    MapPoint lineEnd;
+    bool wrapped = false;
+    bool startPole = false; // the label ends in "STRPOLE"
+
+    // The middle of the drawn line, where the race route passes.
+    MapPoint middle() const { return { (left.x + lineEnd.x) / 2, (left.y + lineEnd.y) / 2 }; }
+    friend bool operator==(const GateGeometry &, const GateGeometry &) = default;
+};
+
+// Reads an entry line: left post X Y, right post X Y, an optional elevation, then the label.
+// The line is split at blanks and each piece read with the leading-number parse. Nothing comes
+// back unless the four coordinates are numbers within 0 to 256 (whatever a loaded file holds).
+std::optional<GateGeometry> gateFromEntry(std::string_view entry);
+
+// The gate between two posts on the map. A right post more than half the map away from the
+// left post on an axis was wrapped there; its unwrapped position is the nearest one 256 cells
+// off on that axis.
+GateGeometry gateFromPosts(MapPoint left, MapPoint right, bool startPole);
+
+} // namespace orvanel

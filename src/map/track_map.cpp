@@ -1,0 +1,88 @@
+#include "track_map.h"
+
+#include "next_gate.h"
+
+namespace orvanel {
+
+namespace {
+
+template <typename... Args, typename Slot>
+std::function<void()> subscribeTo(Signal<Args...> &signal, Slot slot)
+{
+    const auto token = signal.connect(std::move(slot));
+    return [&signal, token] { signal.disconnect(token); };
+}
+
+} // namespace
+
+TrackMap::TrackMap(EditorState &state)
+    : m_state(state)
+{
+    m_race.reset(state.lstRace.entries());
+    m_other.reset(state.lstOther.entries());
+    updateNextGate();
+    subscribe();
+}
+
+TrackMap::~TrackMap()
+{
+    for (const auto &unsubscribe : m_unsubscribe)
+        unsubscribe();
+}
+
+void TrackMap::subscribe()
+{
+    const auto follow = [this](GateList &list, GateLayer &layer) {
+        m_unsubscribe.push_back(subscribeTo(list.changed, [this, &list, &layer](ListChange c) {
+            layer.apply(list, c);
+            // A new selection is shown too, so every change is one to show.
+            changed();
+        }));
+    };
+    follow(m_state.lstRace, m_race);
+    follow(m_state.lstOther, m_other);
+
+    const auto next = [this] {
+        updateNextGate();
+        changed();
+    };
+    for (Field *field : { &m_state.X1val, &m_state.Y1val, &m_state.Angle, &m_state.Radius })
+        m_unsubscribe.push_back(subscribeTo(field->changed, next));
+    m_unsubscribe.push_back(subscribeTo(m_state.Label10.changed, next));
+    m_unsubscribe.push_back(subscribeTo(m_state.optRace.changed, next));
+}
+
+const GateList &TrackMap::list(MapList which) const
+{
+    return which == MapList::Race ? m_state.lstRace : m_state.lstOther;
+}
+
+MapList TrackMap::currentList() const
+{
+    return m_state.optRace.isOn() ? MapList::Race : MapList::Other;
+}
+
+std::optional<TrackMap::Hit> TrackMap::gateAt(const MapView &view, ViewPoint point) const
+{
+    const auto race = m_race.hit(view, point);
+    const auto other = m_other.hit(view, point);
+    if (race && (!other || race->distance <= other->distance))
+        return Hit { MapList::Race, race->index };
+    if (other)
+        return Hit { MapList::Other, other->index };
+    return std::nullopt;
+}
+
+void TrackMap::updateNextGate()
+{
+    m_nextGate = orvanel::nextGate({ m_state.X1val.text(), m_state.Y1val.text(),
+        m_state.Angle.text(), m_state.Radius.text(), m_state.Label10.caption() });
+}
+
+void TrackMap::changed() const
+{
+    if (m_observer)
+        m_observer();
+}
+
+} // namespace orvanel

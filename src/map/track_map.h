@@ -1,0 +1,64 @@
+#pragma once
+
+#include "gate_layer.h"
+#include "map_view.h"
+#include "model/editor_state.h"
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace orvanel {
+
+enum class MapList { Race, Other };
+
+// What the track map shows of the editor state: the gates of both lists, the gate that Plot
+// would add now, and which gate lies under a point. It follows the state through the state's
+// own notifications and tells its one observer when anything it shows has changed.
+class TrackMap
+{
+public:
+    explicit TrackMap(EditorState &state);
+    ~TrackMap();
+    TrackMap(const TrackMap &) = delete;
+    TrackMap &operator=(const TrackMap &) = delete;
+
+    const GateLayer &layer(MapList which) const
+    {
+        return which == MapList::Race ? m_race : m_other;
+    }
+    const GateList &list(MapList which) const;
+    // Entries of both lists that are left out of the drawing.
+    int notDrawn() const { return m_race.notDrawn() + m_other.notDrawn(); }
+
+    const std::optional<GateGeometry> &nextGate() const { return m_nextGate; }
+    // The list the next Plot adds to.
+    MapList currentList() const;
+
+    struct Hit
+    {
+        MapList list;
+        int index;
+    };
+    // The gate of either list whose left post is nearest the point, within the hit distance;
+    // at equal distance the race gate, drawn over the non-race gates.
+    std::optional<Hit> gateAt(const MapView &view, ViewPoint point) const;
+
+    void onChanged(std::function<void()> observer) { m_observer = std::move(observer); }
+
+private:
+    void subscribe();
+    void updateNextGate();
+    void changed() const;
+
+    EditorState &m_state;
+    GateLayer m_race;
+    GateLayer m_other;
+    std::optional<GateGeometry> m_nextGate;
+    std::function<void()> m_observer;
+    // Every subscription to the state, ended together.
+    std::vector<std::function<void()>> m_unsubscribe;
+};
+
+} // namespace orvanel
