@@ -76,7 +76,7 @@ const Expected designRows[] = {
     { "Radius",     264, 88, 81, 19, sans, 13, true,  false, pink, none, "5.0", "You're not supposed to change this, but allright." },
     { "Radian",     352, 88, 81, 19, sans, 13, true,  false, darkRed, yellow, "", "Rotation Value for Objects" },
     { "cmdPLOT",    176, 88, 81, 17, sans, 13, true,  false, none, none, "Plot", "Press Enter at any time to calculate and plot current data." },
-    { "Image1",     456, 56, 57, 57, sans, 11, false, false, none, none, nullptr, "" },
+    { "Image1",     456, 56, 57, 57, sans, 11, false, false, none, none, nullptr, "Right-click for the track map" },
     { "Label11",    472, 40, 25, 17, sans, 11, false, false, none, none, "180", "" },
     { "Label12",    432, 80, 25, 25, sans, 11, false, false, none, none, "270", "" },
     { "Label13",    512, 80, 17, 25, sans, 11, false, false, none, none, "90", "" },

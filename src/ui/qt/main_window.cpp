@@ -4,6 +4,7 @@
 #include "field_edit.h"
 #include "latin1.h"
 #include "legend_line.h"
+#include "map_window.h"
 #include "window_layout.h"
 
 #include <QGroupBox>
@@ -17,6 +18,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 
 namespace orvanel {
@@ -252,6 +254,7 @@ MainWindow::MainWindow(Prompts &prompts, QWidget *parent)
     bindLists();
     bindLabels();
     bindButtons();
+    bindTrackMap();
 
     m_surface.onChanged([this](const QRect &changed) { update(changed); });
     // The first Tab stop has the focus when the window opens.
@@ -309,9 +312,9 @@ void MainWindow::createControl(const ControlRow &row)
         break;
     }
     case ControlKind::Image:
-        // No picture and no border: the preview drawn on the window shows through.
+        // No picture and no border: the preview drawn on the window shows through. It takes
+        // the mouse only for its tooltip and its right-click menu.
         widget = new QWidget(parent);
-        widget->setAttribute(Qt::WA_TransparentForMouseEvents);
         break;
     }
     widget->setObjectName(row.name);
@@ -502,6 +505,39 @@ void MainWindow::bindButtons()
         connect(control<QPushButton>(name), &QPushButton::clicked, &m_context,
             [this, command] { act([&] { (m_editor.*command)(); }); });
     }
+}
+
+void MainWindow::bindTrackMap()
+{
+    auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), this);
+    connect(shortcut, &QShortcut::activated, this, &MainWindow::showTrackMap);
+    auto *compass = control<QWidget>("Image1");
+    compass->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(compass, &QWidget::customContextMenuRequested, this,
+        [this, compass](const QPoint &at) { compassMenu()->popup(compass->mapToGlobal(at)); });
+}
+
+QMenu *MainWindow::compassMenu()
+{
+    if (!m_compassMenu) {
+        m_compassMenu = new QMenu(this);
+        m_compassMenu->setObjectName("compassMenu");
+        QAction *open = m_compassMenu->addAction("Track map");
+        open->setObjectName("mnuTrackMap");
+        connect(open, &QAction::triggered, this, &MainWindow::showTrackMap);
+    }
+    return m_compassMenu;
+}
+
+void MainWindow::showTrackMap()
+{
+    if (!m_trackMap) {
+        m_trackMap = new MapWindow(
+            m_editor, *m_mnuEditRC, [this] { m_cmdPLOT->click(); }, this);
+    }
+    m_trackMap->show();
+    m_trackMap->raise();
+    m_trackMap->activateWindow();
 }
 
 void MainWindow::act(const std::function<void()> &action)

@@ -12,12 +12,14 @@
 
 class QListWidget;
 class QMenu;
+class QShortcut;
 class QPushButton;
 class QRadioButton;
 
 namespace orvanel {
 
 class FieldEdit;
+class MapWindow;
 struct ControlRow;
 
 // The one window: every control at its design place, each bound to its item of the editor
@@ -31,6 +33,12 @@ public:
 
     Editor &editor() { return m_editor; }
     const QtSurface &surface() const { return m_surface; }
+
+    // The track map, made on first use; none until then.
+    MapWindow *trackMap() const { return m_trackMap; }
+    void showTrackMap();
+    // The compass square's right-click menu, made on first use.
+    QMenu *compassMenu();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -55,6 +63,7 @@ private:
     void bindLists();
     void bindLabels();
     void bindButtons();
+    void bindTrackMap();
     void mirrorOptions();
 
     // Runs one user action on the editor, then puts the focus back into the object type group
@@ -72,6 +81,8 @@ private:
     std::vector<ListBinding> m_lists;
     QPushButton *m_cmdPLOT = nullptr;
     QMenu *m_mnuEditRC = nullptr;
+    QMenu *m_compassMenu = nullptr;
+    MapWindow *m_trackMap = nullptr;
 
     bool m_forwardingSelection = false;
     bool m_focusSeen = false;

@@ -156,7 +156,7 @@ inline constexpr std::array controls {
     // The Plot button, in the value row
     ControlRow { "cmdPLOT",    Button, nullptr,  { 176,  88,  81, 17 }, arialBold(13),   none,      none,     "Plot",               "Press Enter at any time to calculate and plot current data.", None },
     // Preview square and compass
-    ControlRow { "Image1",     Image,  nullptr,  { 456,  56,  57, 57 }, defaultFont(),   none,      none,     "",                   nullptr, None },
+    ControlRow { "Image1",     Image,  nullptr,  { 456,  56,  57, 57 }, defaultFont(),   none,      none,     "",                   "Right-click for the track map", None },
     ControlRow { "Label11",    Label,  nullptr,  { 472,  40,  25, 17 }, defaultFont(),   none,      none,     "180",                nullptr, Centred },
     ControlRow { "Label12",    Label,  nullptr,  { 432,  80,  25, 25 }, defaultFont(),   none,      none,     "270",                nullptr, Centred },
     ControlRow { "Label13",    Label,  nullptr,  { 512,  80,  17, 25 }, defaultFont(),   none,      none,     "90",                 nullptr, Centred },

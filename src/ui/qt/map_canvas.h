@@ -1,0 +1,70 @@
+#pragma once
+
+#include "map/map_view.h"
+#include "map/track_map.h"
+
+#include <QPoint>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QMenu;
+class QPainter;
+
+namespace orvanel {
+
+class Editor;
+
+// The square view of the map: paints the ground and what the track map holds, and hands the
+// mouse to the editor (a press sets the left post, a drag the heading, a right-click over a
+// gate selects it and opens the lists' popup).
+class MapCanvas final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using Background = std::function<void(QPainter &, const MapView &)>;
+
+    MapCanvas(Editor &editor, TrackMap &map, QMenu &popup, QWidget *parent);
+
+    const MapView &view() const { return m_view; }
+    void setZoom(int zoom);
+    void setBackground(Background background);
+    // The menu over empty ground; it opens only once something has added entries to it.
+    QMenu *groundMenu();
+
+    // The map point under the pointer, while the pointer is over the view.
+    std::optional<MapPoint> pointer() const { return m_pointer; }
+
+    // The neutral ground: a grid every 16 cells.
+    static void paintGrid(QPainter &painter, const MapView &view);
+
+Q_SIGNALS:
+    void pointerMoved();
+    void zoomChanged();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    void paintGates(QPainter &painter, MapList which) const;
+    void paintNextGate(QPainter &painter) const;
+    void setPointer(std::optional<MapPoint> pointer);
+
+    Editor &m_editor;
+    TrackMap &m_map;
+    QMenu &m_popup;
+    QMenu *m_groundMenu = nullptr;
+    MapView m_view;
+    Background m_background = &MapCanvas::paintGrid;
+    std::optional<QPointF> m_pressedAt; // where the left button went down, for the drag
+    std::optional<MapPoint> m_pointer;
+};
+
+} // namespace orvanel
