@@ -4,17 +4,6 @@
 
 namespace orvanel {
 
-namespace {
-
-template <typename... Args, typename Slot>
-std::function<void()> subscribeTo(Signal<Args...> &signal, Slot slot)
-{
-    const auto token = signal.connect(std::move(slot));
-    return [&signal, token] { signal.disconnect(token); };
-}
-
-} // namespace
-
 TrackMap::TrackMap(EditorState &state)
     : m_state(state)
 {
@@ -24,20 +13,14 @@ TrackMap::TrackMap(EditorState &state)
     subscribe();
 }
 
-TrackMap::~TrackMap()
-{
-    for (const auto &unsubscribe : m_unsubscribe)
-        unsubscribe();
-}
-
 void TrackMap::subscribe()
 {
     const auto follow = [this](GateList &list, GateLayer &layer) {
-        m_unsubscribe.push_back(subscribeTo(list.changed, [this, &list, &layer](ListChange c) {
+        m_subscriptions += list.changed.connect([this, &list, &layer](ListChange c) {
             layer.apply(list, c);
             // A new selection is shown too, so every change is one to show.
             changed();
-        }));
+        });
     };
     follow(m_state.lstRace, m_race);
     follow(m_state.lstOther, m_other);
@@ -47,9 +30,9 @@ void TrackMap::subscribe()
         changed();
     };
     for (Field *field : { &m_state.X1val, &m_state.Y1val, &m_state.Angle, &m_state.Radius })
-        m_unsubscribe.push_back(subscribeTo(field->changed, next));
-    m_unsubscribe.push_back(subscribeTo(m_state.Label10.changed, next));
-    m_unsubscribe.push_back(subscribeTo(m_state.optRace.changed, next));
+        m_subscriptions += field->changed.connect(next);
+    m_subscriptions += m_state.Label10.changed.connect(next);
+    m_subscriptions += m_state.optRace.changed.connect(next);
 }
 
 const GateList &TrackMap::list(MapList which) const

@@ -4,10 +4,8 @@
 #include "map_view.h"
 #include "model/editor_state.h"
 
-#include <cstddef>
 #include <functional>
 #include <optional>
-#include <vector>
 
 namespace orvanel {
 
@@ -20,7 +18,6 @@ class TrackMap
 {
 public:
     explicit TrackMap(EditorState &state);
-    ~TrackMap();
     TrackMap(const TrackMap &) = delete;
     TrackMap &operator=(const TrackMap &) = delete;
 
@@ -57,8 +54,8 @@ private:
     GateLayer m_other;
     std::optional<GateGeometry> m_nextGate;
     std::function<void()> m_observer;
-    // Every subscription to the state, ended together.
-    std::vector<std::function<void()>> m_unsubscribe;
+    // Last, so they end first.
+    Connections m_subscriptions;
 };
 
 } // namespace orvanel

@@ -51,7 +51,7 @@ TEST(GateLayer, FollowsEveryKindOfListChange)
     };
     GateList list;
     GateLayer layer;
-    list.changed.connect([&](ListChange c) { layer.apply(list, c); });
+    const Connection following = list.changed.connect([&](ListChange c) { layer.apply(list, c); });
     for (const Step &step : steps) {
         SCOPED_TRACE(step.name);
         step.change(list);

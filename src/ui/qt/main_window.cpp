@@ -261,6 +261,8 @@ MainWindow::MainWindow(Prompts &prompts, QWidget *parent)
     m_fieldStops[0]->setFocus(Qt::OtherFocusReason);
 }
 
+MainWindow::~MainWindow() = default;
+
 template <typename T> T *MainWindow::control(const char *name) const
 {
     T *found = findChild<T *>(QString::fromLatin1(name));
@@ -510,10 +512,10 @@ void MainWindow::bindButtons()
 void MainWindow::bindTrackMap()
 {
     auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), this);
-    connect(shortcut, &QShortcut::activated, this, &MainWindow::showTrackMap);
+    connect(shortcut, &QShortcut::activated, &m_context, [this] { showTrackMap(); });
     auto *compass = control<QWidget>("Image1");
     compass->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(compass, &QWidget::customContextMenuRequested, this,
+    connect(compass, &QWidget::customContextMenuRequested, &m_context,
         [this, compass](const QPoint &at) { compassMenu()->popup(compass->mapToGlobal(at)); });
 }
 
@@ -524,7 +526,7 @@ QMenu *MainWindow::compassMenu()
         m_compassMenu->setObjectName("compassMenu");
         QAction *open = m_compassMenu->addAction("Track map");
         open->setObjectName("mnuTrackMap");
-        connect(open, &QAction::triggered, this, &MainWindow::showTrackMap);
+        connect(open, &QAction::triggered, &m_context, [this] { showTrackMap(); });
     }
     return m_compassMenu;
 }
@@ -532,7 +534,7 @@ QMenu *MainWindow::compassMenu()
 void MainWindow::showTrackMap()
 {
     if (!m_trackMap) {
-        m_trackMap = new MapWindow(
+        m_trackMap = std::make_unique<MapWindow>(
             m_editor, *m_mnuEditRC, [this] { m_cmdPLOT->click(); }, this);
     }
     m_trackMap->show();

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QListWidget;
@@ -30,12 +31,13 @@ class MainWindow final : public QWidget
 
 public:
     explicit MainWindow(Prompts &prompts, QWidget *parent = nullptr);
+    ~MainWindow() override; // where the track map's type is known
 
     Editor &editor() { return m_editor; }
     const QtSurface &surface() const { return m_surface; }
 
     // The track map, made on first use; none until then.
-    MapWindow *trackMap() const { return m_trackMap; }
+    MapWindow *trackMap() const { return m_trackMap.get(); }
     void showTrackMap();
     // The compass square's right-click menu, made on first use.
     QMenu *compassMenu();
@@ -82,11 +84,13 @@ private:
     QPushButton *m_cmdPLOT = nullptr;
     QMenu *m_mnuEditRC = nullptr;
     QMenu *m_compassMenu = nullptr;
-    MapWindow *m_trackMap = nullptr;
 
     bool m_forwardingSelection = false;
     bool m_focusSeen = false;
     bool m_refocusObjectType = false;
+
+    // A child window that shows the editor's state: it goes before the editor does.
+    std::unique_ptr<MapWindow> m_trackMap;
 
     // Last, so they go first: the controls' Qt connections and model subscriptions end before
     // the editor they call into, and before the controls they show into.
