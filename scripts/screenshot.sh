@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Makes docs/orvanel.png: builds the program, runs it in an X server of its own (Xvfb), plots a
-# few race and non-race gates through the keyboard and the mouse, and grabs the window.
+# Makes docs/orvanel.png and docs/track_map.png: builds the program, runs it in an X server of
+# its own (Xvfb), plots a few race and non-race gates through the keyboard and the mouse, and
+# grabs the window, then the track map beside it.
 #
 #   scripts/screenshot.sh [BUILD_DIR]     (default build/screenshot)
 set -euo pipefail
@@ -8,6 +9,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build/screenshot}"
 out="$root/docs/orvanel.png"
+map_out="$root/docs/track_map.png"
 
 bash "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -22,7 +24,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-start_xvfb
+# Wide enough for the track map beside the main window.
+XVFB_SCREEN=1280x800x24 start_xvfb
 QT_QPA_PLATFORM=xcb "$build/bin/orvanel" >/dev/null 2>&1 &
 app_pid=$!
 window="$(wait_for_window Orvanel 30)"
@@ -62,7 +65,23 @@ sleep 0.5
 
 mkdir -p "$(dirname "$out")"
 "$build/bin/window_grab" "$window" "$out"
+
+# The track map; the main window made as tall as the map, the two side by side from the
+# screen's corner.
+keys ctrl+m
+map="$(wait_for_window "Track map" 10)"
+size() { xwininfo -id "$1" | awk -v f="$2" '$0 ~ "  " f ":" { print $2 }'; }
+map_width="$(size "$map" Width)"
+map_height="$(size "$map" Height)"
+xdotool windowsize --sync "$window" 530 "$map_height" windowmove --sync "$window" 0 0
+xdotool windowmove --sync "$map" 530 0
+# A press on the map sets the next gate's left post: it is drawn dashed there.
+xdotool mousemove --window "$map" 300 330 click 1
+xdotool mousemove 1200 700
+sleep 0.5
+root="$(xwininfo -root | awk '/Window id:/ { print $4 }')"
+"$build/bin/window_grab" "$root:$((530 + map_width))x$map_height" "$map_out"
 "$build/bin/window_close" "$window"
 wait "$app_pid" || true
 app_pid=""
-echo "wrote $out"
+echo "wrote $out and $map_out"

@@ -1,7 +1,10 @@
 // Grabs one X window's contents from the X server of $DISPLAY, writes them as a PNG and prints
 // the colour of each point asked for, one "x,y r g b" line each, in window coordinates.
 //
-//   window_grab WINDOW_ID OUTPUT.png|- [X,Y ...]
+//   window_grab WINDOW_ID[:WxH] OUTPUT.png|- [X,Y ...]
+//
+// With :WxH only the window's top-left W x H pixels are grabbed (the root window's, for a
+// picture of several windows side by side).
 
 #include <QGuiApplication>
 #include <QImage>
@@ -14,15 +17,23 @@
 int main(int argc, char *argv[])
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s WINDOW_ID OUTPUT.png|- [X,Y ...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s WINDOW_ID[:WxH] OUTPUT.png|- [X,Y ...]\n", argv[0]);
         return 2;
     }
     // The window lives in a real X server; the grab must come from there.
     qputenv("QT_QPA_PLATFORM", "xcb");
     QGuiApplication app(argc, argv);
 
-    const WId window = std::strtoul(argv[1], nullptr, 0);
-    const QImage image = QGuiApplication::primaryScreen()->grabWindow(window).toImage();
+    char *rest = nullptr;
+    const WId window = std::strtoul(argv[1], &rest, 0);
+    int width = -1;
+    int height = -1;
+    if (*rest == ':' && std::sscanf(rest + 1, "%dx%d", &width, &height) != 2) {
+        std::fprintf(stderr, "window_grab: no size in %s\n", argv[1]);
+        return 2;
+    }
+    const QImage image
+        = QGuiApplication::primaryScreen()->grabWindow(window, 0, 0, width, height).toImage();
     if (image.isNull()) {
         std::fprintf(stderr, "window_grab: nothing grabbed from window %s\n", argv[1]);
         return 1;

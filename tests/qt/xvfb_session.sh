@@ -1,10 +1,11 @@
 # Sourced by the smoke test and the screenshot script: an X server of our own on a free display,
 # and a wait for a window by its name.
 
-# Starts Xvfb on a display it picks itself and exports DISPLAY.
+# Starts Xvfb on a display it picks itself and exports DISPLAY; XVFB_SCREEN may ask for another
+# screen size than 1024x768x24.
 start_xvfb() {
     xvfb_dir="$(mktemp -d)"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$xvfb_dir/display" \
+    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp 3>"$xvfb_dir/display" \
         >"$xvfb_dir/log" 2>&1 &
     xvfb_pid=$!
     local _

@@ -536,6 +536,8 @@ void MainWindow::showTrackMap()
     if (!m_trackMap) {
         m_trackMap = std::make_unique<MapWindow>(
             m_editor, *m_mnuEditRC, [this] { m_cmdPLOT->click(); }, this);
+        // Beside the main window, not over it.
+        m_trackMap->move(frameGeometry().topRight() + QPoint(8, 0));
     }
     m_trackMap->show();
     m_trackMap->raise();

@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# The track map in the real program under its own X server, driven with real keys and clicks:
+# Ctrl+M opens "Track map" beside the main window, a press on the map sets the left post (the
+# next gate appears under it), and Enter in the map plots (the gate's left post is drawn and the
+# main window's compass shows the marker). Closing the main window with the map open still ends
+# the program cleanly.
+#
+#   track_map_x11_test.sh ORVANEL WINDOW_GRAB WINDOW_CLOSE
+set -euo pipefail
+
+orvanel="$1"
+grab="$2"
+close="$3"
+here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=xvfb_session.sh
+source "$here/xvfb_session.sh"
+
+work="$(mktemp -d)"
+app_pid=""
+cleanup() {
+    if [ -n "$app_pid" ]; then
+        kill "$app_pid" 2>/dev/null || true
+        wait "$app_pid" 2>/dev/null || true
+    fi
+    stop_xvfb
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# Waits until each "x,y r g b what" point of a window shows its colour (the program paints in
+# its own time), then reports every point.
+expect_pixels() {
+    local window="$1"
+    shift
+    local coords=() p seen attempt ok
+    for p in "$@"; do coords+=("${p%% *}"); done
+    for attempt in $(seq 50); do
+        ok=1
+        seen="$("$grab" "$window" - "${coords[@]}" 2>/dev/null)" || ok=0
+        if [ "$ok" = 1 ]; then
+            local i=0 line
+            while read -r line; do
+                local want="${*:i+1:1}"
+                [ "${line#* }" = "$(awk '{ print $2, $3, $4 }' <<<"$want")" ] || ok=0
+                i=$((i + 1))
+            done <<<"$seen"
+        fi
+        [ "$ok" = 1 ] && break
+        sleep 0.1
+    done
+    local i=0 line
+    while read -r line; do
+        local want="${*:i+1:1}"
+        local expected
+        expected="$(awk '{ print $2, $3, $4 }' <<<"$want")"
+        if [ "${line#* }" = "$expected" ]; then
+            echo "ok   $line $(cut -d' ' -f5- <<<"$want")"
+        else
+            fail "${line%% *} $(cut -d' ' -f5- <<<"$want"): ${line#* }, want $expected"
+        fi
+        i=$((i + 1))
+    done <<<"$seen"
+}
+
+XVFB_SCREEN=1280x800x24 start_xvfb
+QT_QPA_PLATFORM=xcb "$orvanel" >"$work/orvanel.log" 2>&1 &
+app_pid=$!
+main="$(wait_for_window Orvanel 30)" || { cat "$work/orvanel.log"; exit 1; }
+
+xdotool windowfocus --sync "$main"
+xdotool key --clearmodifiers ctrl+m
+if ! map="$(wait_for_window "Track map" 10)"; then
+    fail 'Ctrl+M opened no window "Track map"'
+    cat "$work/orvanel.log"
+    exit 1
+fi
+echo "map window $map"
+geometry="$(xwininfo -id "$map")"
+width="$(awk '/  Width:/ { print $2 }' <<<"$geometry")"
+[ "$width" = 512 ] || fail "map window ${width} wide, not 512 at zoom 2"
+main_right="$(xwininfo -id "$main" | awk '/Absolute upper-left X:/ { x = $4 } /  Width:/ { w = $2 } END { print x + w }')"
+map_left="$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$geometry")"
+[ "$map_left" -ge "$main_right" ] || fail "the map (x $map_left) lies over the main window (to x $main_right)"
+
+# A press at view pixel (247, 91) is the left post (123.5, 45.5); with the heading 0 of the
+# start, the next gate's dashed line runs down from there in the race blue.
+xdotool mousemove --window "$map" 247 91 click 1
+expect_pixels "$map" "247,94 0 0 255 next gate below the pressed point" \
+    "248,91 150 150 150 no post plotted beside it yet"
+
+# Enter in the map window runs Plot: the left post's dot, and the marker in the compass.
+xdotool windowfocus --sync "$map"
+xdotool key --clearmodifiers Return
+expect_pixels "$map" "248,91 0 0 255 plotted left post's dot"
+expect_pixels "$main" "484,104 192 0 0 compass marker end"
+
+kill -0 "$app_pid" 2>/dev/null || fail "the program has ended on its own"
+"$close" "$main"
+ended=0
+for _ in $(seq 100); do
+    if ! kill -0 "$app_pid" 2>/dev/null; then
+        ended=1
+        break
+    fi
+    sleep 0.1
+done
+if [ "$ended" = 1 ]; then
+    status=0
+    wait "$app_pid" || status=$?
+    app_pid=""
+    [ "$status" = 0 ] || fail "the program ended with status $status"
+else
+    fail "closing the main window with the map open did not end the program"
+fi
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed; program output:"
+    cat "$work/orvanel.log"
+    exit 1
+fi
+echo "track map X11 test passed"
