@@ -204,6 +204,20 @@ for name in "${qt_names[@]}"; do
     row "$name" "$(fmt "$(median_us "$qt_csv" "$name")")" "$budget"
 done
 
+echo "Track map, offscreen (microseconds)"
+map_rows=(
+    "Map/firstOpen/199|<= 10000"
+    "Map/redraw/199/scattered:0|<= 2000"
+    "Map/repaint/199|<= 2000"
+    "Map/redraw/10000/scattered:0|<= 8000"
+    "Map/repaint/10000|<= 8000"
+    "Map/redraw/10000/scattered:1|(race gates scattered: the route crosses the map)"
+    "Map/plotClick/199|<= 1000"
+)
+for entry in "${map_rows[@]}"; do
+    row "${entry%%|*}" "$(fmt "$(median_us "$qt_csv" "${entry%%|*}")")" "${entry#*|}"
+done
+
 echo "Whole program under Xvfb (median of $runs starts each)"
 ratio() { [ -n "$1" ] && [ -n "$2" ] && awk -v p="$1" -v f="$2" 'BEGIN { printf "%.3f", p / f }'; }
 time_ratio="$(ratio "$program_ms" "$floor_ms" || true)"
@@ -240,6 +254,17 @@ for name in Window/plotClick Window/keyClick; do
     fi
 done
 check "one action through the Qt window (worst: $qt_worst_name)" "$qt_worst" 500 us
+check "track map's first opening up to its first paint, 199 gates" \
+    "$(median_us "$qt_csv" Map/firstOpen/199)" 10000 us
+for gates in 199 10000; do
+    limit=$([ "$gates" = 199 ] && echo 2000 || echo 8000)
+    check "whole map drawn anew at $gates gates" \
+        "$(median_us "$qt_csv" "Map/redraw/$gates/scattered:0")" "$limit" us
+    check "whole map repainted over the kept gates at $gates gates" \
+        "$(median_us "$qt_csv" "Map/repaint/$gates")" "$limit" us
+done
+check "Plot through the main window with the map open, 199 gates, repaints included" \
+    "$(median_us "$qt_csv" Map/plotClick/199)" 1000 us
 check "time to window against the floor" "$time_ratio" 1.10 x
 check "resident memory against the floor" "$memory_ratio" 1.12 x
 

@@ -19,7 +19,7 @@ void TrackMap::subscribe()
         m_subscriptions += list.changed.connect([this, &list, &layer](ListChange c) {
             layer.apply(list, c);
             // A new selection is shown too, so every change is one to show.
-            changed();
+            changed(MapChange::Gates);
         });
     };
     follow(m_state.lstRace, m_race);
@@ -27,7 +27,7 @@ void TrackMap::subscribe()
 
     const auto next = [this] {
         updateNextGate();
-        changed();
+        changed(MapChange::NextGate);
     };
     for (Field *field : { &m_state.X1val, &m_state.Y1val, &m_state.Angle, &m_state.Radius })
         m_subscriptions += field->changed.connect(next);
@@ -62,10 +62,10 @@ void TrackMap::updateNextGate()
         m_state.Angle.text(), m_state.Radius.text(), m_state.Label10.caption() });
 }
 
-void TrackMap::changed() const
+void TrackMap::changed(MapChange change) const
 {
     if (m_observer)
-        m_observer();
+        m_observer(change);
 }
 
 } // namespace orvanel

@@ -11,6 +11,9 @@ namespace orvanel {
 
 enum class MapList { Race, Other };
 
+// What changed in the map: the gates of a list (or a list's selection), or only the next gate.
+enum class MapChange { Gates, NextGate };
+
 // What the track map shows of the editor state: the gates of both lists, the gate that Plot
 // would add now, and which gate lies under a point. It follows the state through the state's
 // own notifications and tells its one observer when anything it shows has changed.
@@ -42,18 +45,18 @@ public:
     // at equal distance the race gate, drawn over the non-race gates.
     std::optional<Hit> gateAt(const MapView &view, ViewPoint point) const;
 
-    void onChanged(std::function<void()> observer) { m_observer = std::move(observer); }
+    void onChanged(std::function<void(MapChange)> observer) { m_observer = std::move(observer); }
 
 private:
     void subscribe();
     void updateNextGate();
-    void changed() const;
+    void changed(MapChange change) const;
 
     EditorState &m_state;
     GateLayer m_race;
     GateLayer m_other;
     std::optional<GateGeometry> m_nextGate;
-    std::function<void()> m_observer;
+    std::function<void(MapChange)> m_observer;
     // Last, so they end first.
     Connections m_subscriptions;
 };

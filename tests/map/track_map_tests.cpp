@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -127,18 +128,19 @@ protected:
 TEST_F(TrackMapTest, FollowsTheStateAndTellsItsObserver)
 {
     TrackMap map(s);
-    int told = 0;
-    map.onChanged([&] { ++told; });
+    std::vector<MapChange> changes;
+    map.onChanged([&](MapChange change) { changes.push_back(change); });
 
     plot("10", "20", "90");
     ASSERT_EQ(map.layer(MapList::Race).gates().size(), 1u);
     EXPECT_EQ(map.layer(MapList::Race).gates()[0], gateFromEntry(s.lstRace.at(0)));
-    EXPECT_GT(told, 0);
+    EXPECT_NE(std::ranges::find(changes, MapChange::Gates), changes.end());
 
-    // The next gate follows the fields as they change, in the list mode's list.
-    told = 0;
+    // The next gate follows the fields as they change, in the list mode's list; the gates
+    // themselves did not change.
+    changes.clear();
     s.X1val.write("30");
-    EXPECT_GT(told, 0);
+    EXPECT_EQ(changes, std::vector<MapChange> { MapChange::NextGate });
     ASSERT_TRUE(map.nextGate());
     EXPECT_DOUBLE_EQ(map.nextGate()->left.x, 30);
     EXPECT_EQ(map.currentList(), MapList::Race);
@@ -149,9 +151,10 @@ TEST_F(TrackMapTest, FollowsTheStateAndTellsItsObserver)
 
     s.lstOther.assign({ "1 2 3 4", bad, bad });
     EXPECT_EQ(map.notDrawn(), 2);
-    told = 0;
+    changes.clear();
     s.lstOther.select(0);
-    EXPECT_GT(told, 0); // a new selection is shown
+    // A new selection is drawn with the gates.
+    EXPECT_EQ(changes, std::vector<MapChange> { MapChange::Gates });
 }
 
 TEST_F(TrackMapTest, StartsFromWhatTheListsHoldAndEndsItsSubscriptions)
@@ -160,7 +163,7 @@ TEST_F(TrackMapTest, StartsFromWhatTheListsHoldAndEndsItsSubscriptions)
     int told = 0;
     {
         TrackMap map(s);
-        map.onChanged([&] { ++told; });
+        map.onChanged([&](MapChange) { ++told; });
         EXPECT_EQ(map.notDrawn(), 1);
         EXPECT_EQ(map.layer(MapList::Race).gates().size(), 2u);
     }

@@ -116,6 +116,14 @@ TEST_F(TrackMapWindow, DrawsEachListInItsColourAtTheLeftPost)
     // Ground where no gate stands.
     EXPECT_NE(mapPixel(300, 300), raceBlue);
     EXPECT_NE(mapPixel(300, 300), nonRaceCyan);
+
+    // The selected entry is highlighted round its left post, here just above it.
+    const QColor highlight(255, 255, 0);
+    option("optRace")->click();
+    EXPECT_NE(mapPixel(20, 35), highlight);
+    clickRow(list("lstRace"), 0);
+    EXPECT_EQ(mapPixel(20, 35), highlight);
+    EXPECT_EQ(mapPixel(20, 40), raceBlue);
 }
 
 TEST_F(TrackMapWindow, NextGateFollowsTheFieldsAndVanishesWithoutANumber)
@@ -201,10 +209,10 @@ TEST_F(TrackMapWindow, EnterInTheMapPlots)
 TEST_F(TrackMapWindow, RightClickOnALeftPostSelectsItAndOpensTheListsPopup)
 {
     plotGate(10, 20);
-    plotGate(40, 20);
+    plotGate(40, 60);
     plotGate(70, 20);
-    press({ 82, 41 }, Qt::RightButton); // 2 px from gate 2's left post (80, 40)
-    release({ 82, 41 }, Qt::RightButton);
+    press({ 82, 121 }, Qt::RightButton); // 2 px from gate 2's left post (80, 120)
+    release({ 82, 121 }, Qt::RightButton);
     EXPECT_EQ(state().lstRace.selected(), 1);
     EXPECT_EQ(selectedRows(list("lstRace")), std::vector<int> { 1 });
     QMenu *menu = popup();
@@ -212,12 +220,12 @@ TEST_F(TrackMapWindow, RightClickOnALeftPostSelectsItAndOpensTheListsPopup)
     QTest::keyClick(menu, Qt::Key_D);
     ASSERT_EQ(state().lstRace.size(), 2);
     // Gone from the map as well; Undo brings it back.
-    EXPECT_NE(mapPixel(80, 40), raceBlue);
+    EXPECT_NE(mapPixel(80, 120), raceBlue);
     press({ 20, 40 }, Qt::RightButton);
     ASSERT_TRUE(menu->isVisible());
     QTest::keyClick(menu, Qt::Key_U);
     EXPECT_EQ(state().lstRace.size(), 3);
-    EXPECT_EQ(mapPixel(80, 40), raceBlue);
+    EXPECT_EQ(mapPixel(80, 120), raceBlue);
 }
 
 TEST_F(TrackMapWindow, RightClickOverTheDisabledListDoesNothing)

@@ -9,9 +9,11 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <QtMath>
+
+#include <cstdio>
 
 #include <vector>
 
@@ -24,6 +26,8 @@ constexpr QColor gridLine(132, 132, 132);
 constexpr QColor highlight(255, 255, 0);
 constexpr int gridStep = 16;
 constexpr double postRadius = 3;
+constexpr int spriteHalf = 6;
+constexpr std::size_t smoothLinesUpTo = 1000;
 
 QColor listColour(MapList which)
 {
@@ -63,14 +67,14 @@ void MapCanvas::setZoom(int zoom)
     if (!m_view.setZoom(zoom))
         return;
     setFixedSize(m_view.viewSize(), m_view.viewSize());
-    update();
+    redrawGates();
     Q_EMIT zoomChanged();
 }
 
 void MapCanvas::setBackground(Background background)
 {
     m_background = background ? std::move(background) : Background(&MapCanvas::paintGrid);
-    update();
+    redrawGates();
 }
 
 QMenu *MapCanvas::groundMenu()
@@ -96,11 +100,76 @@ void MapCanvas::paintGrid(QPainter &painter, const MapView &view)
     painter.drawLines(lines.data(), static_cast<int>(lines.size()));
 }
 
-void MapCanvas::paintEvent(QPaintEvent *)
+void MapCanvas::redrawGates()
 {
-    QPainter painter(this);
+    m_layerStale = true;
+    update();
+}
+
+void MapCanvas::makeSprites()
+{
+    const auto sprite = [](const std::function<void(QPainter &)> &draw) {
+        QImage image(2 * spriteHalf + 1, 2 * spriteHalf + 1, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        // Drawn about the middle of the centre pixel.
+        painter.translate(spriteHalf + 0.5, spriteHalf + 0.5);
+        draw(painter);
+        return image;
+    };
+    for (const MapList which : { MapList::Race, MapList::Other }) {
+        const QColor colour = listColour(which);
+        PostSprites &sprites = m_sprites[which == MapList::Race ? 0 : 1];
+        sprites.dot = sprite([&](QPainter &p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour);
+            p.drawEllipse(QPointF(), postRadius, postRadius);
+        });
+        sprites.ring = sprite([&](QPainter &p) {
+            p.setPen(QPen(colour, 1.5));
+            p.drawEllipse(QPointF(), postRadius, postRadius);
+        });
+        sprites.pole = sprite([&](QPainter &p) {
+            p.setPen(QPen(Qt::black, 1));
+            p.setBrush(colour);
+            p.drawRect(QRectF(-4, -4, 8, 8));
+        });
+    }
+    m_highlight = sprite([](QPainter &p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(highlight);
+        p.drawEllipse(QPointF(), spriteHalf, spriteHalf);
+    });
+
+    QFont font = this->font();
+    font.setPixelSize(10);
+    const QFontMetrics metrics(font);
+    for (int digit = 0; digit < 10; ++digit) {
+        const QString text = QString::number(digit);
+        QImage image(
+            metrics.horizontalAdvance(text), metrics.height(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(listColour(MapList::Race));
+        painter.drawText(QPointF(0, metrics.ascent()), text);
+        m_digits[static_cast<std::size_t>(digit)] = image;
+    }
+}
+
+void MapCanvas::drawLayer()
+{
+    if (m_digits[0].isNull())
+        makeSprites();
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = QSize(m_view.viewSize(), m_view.viewSize()) * ratio;
+    if (m_layer.size() != pixels) {
+        m_layer = QImage(pixels, QImage::Format_RGB32);
+        m_layer.setDevicePixelRatio(ratio);
+    }
+    QPainter painter(&m_layer);
     m_background(painter, m_view);
-    painter.setRenderHint(QPainter::Antialiasing);
 
     // The route through the race gates, in list order, under the gates themselves.
     const auto &race = m_map.layer(MapList::Race).gates();
@@ -110,74 +179,82 @@ void MapCanvas::paintEvent(QPaintEvent *)
         if (gate)
             route << shown(m_view, gate->middle());
     }
+    // Lighter than the gates: it shows the order, the gates are what stands on the map.
     QColor routeColour = listColour(MapList::Race);
-    routeColour.setAlpha(160);
-    painter.setPen(QPen(routeColour, 1));
+    routeColour.setAlpha(150);
+    QPen routePen(routeColour, 0);
+    routePen.setCosmetic(true);
+    painter.setPen(routePen);
     painter.drawPolyline(route);
 
+    painter.setRenderHint(QPainter::Antialiasing);
     paintGates(painter, MapList::Other);
     paintGates(painter, MapList::Race);
+    m_layerStale = false;
+}
+
+void MapCanvas::paintEvent(QPaintEvent *)
+{
+    if (m_layerStale)
+        drawLayer();
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_layer);
+    painter.setRenderHint(QPainter::Antialiasing);
     paintNextGate(painter);
 }
 
 void MapCanvas::paintGates(QPainter &painter, MapList which) const
 {
-    const QColor colour = listColour(which);
+    const PostSprites &sprites = m_sprites[which == MapList::Race ? 0 : 1];
     const auto &gates = m_map.layer(which).gates();
     const int selected = m_map.list(which).selected();
+    // A sprite's centre pixel on the pixel that holds the point.
+    const auto corner
+        = [](QPointF p) { return QPoint(qFloor(p.x()) - spriteHalf, qFloor(p.y()) - spriteHalf); };
 
-    // Lines and rings in one go each; the posts' dots after them, on top.
-    std::vector<QLineF> lines;
-    lines.reserve(gates.size());
-    QPainterPath rings;
-    QPainterPath dots;
-    QPainterPath poles;
-    for (const auto &gate : gates) {
-        if (!gate)
-            continue;
-        const QPointF left = shown(m_view, gate->left);
-        lines.emplace_back(left, shown(m_view, gate->lineEnd));
-        rings.addEllipse(shown(m_view, gate->right), postRadius, postRadius);
-        if (gate->startPole)
-            poles.addRect(left.x() - 4, left.y() - 4, 8, 8);
-        else
-            dots.addEllipse(left, postRadius, postRadius);
-    }
-
-    if (selected >= 0 && static_cast<std::size_t>(selected) < gates.size() && gates[selected]) {
+    if (selected >= 0 && static_cast<std::size_t>(selected) < gates.size()
+        && gates[static_cast<std::size_t>(selected)]) {
         const GateGeometry &gate = *gates[static_cast<std::size_t>(selected)];
         painter.setPen(QPen(highlight, 6, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(shown(m_view, gate.left), shown(m_view, gate.lineEnd));
-        painter.setBrush(highlight);
-        painter.setPen(Qt::NoPen);
-        painter.drawEllipse(shown(m_view, gate.left), 7, 7);
-        painter.drawEllipse(shown(m_view, gate.right), 6, 6);
+        painter.drawImage(corner(shown(m_view, gate.left)), m_highlight);
+        painter.drawImage(corner(shown(m_view, gate.right)), m_highlight);
     }
 
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(colour, 2));
+    std::vector<QLineF> lines;
+    lines.reserve(gates.size());
+    for (const auto &gate : gates) {
+        if (gate)
+            lines.emplace_back(shown(m_view, gate->left), shown(m_view, gate->lineEnd));
+    }
+    painter.setPen(QPen(listColour(which), 2));
+    // Smooth lines cost a third of the frame at thousands of gates, where nobody sees them.
+    const std::size_t total
+        = m_map.layer(MapList::Race).gates().size() + m_map.layer(MapList::Other).gates().size();
+    painter.setRenderHint(QPainter::Antialiasing, total <= smoothLinesUpTo);
     painter.drawLines(lines.data(), static_cast<int>(lines.size()));
-    painter.setPen(QPen(colour, 1.5));
-    painter.drawPath(rings);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    painter.drawPath(dots);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawPath(poles);
-    painter.setBrush(Qt::NoBrush);
+    painter.setRenderHint(QPainter::Antialiasing);
 
-    if (which != MapList::Race)
-        return;
-    // The race order, beside each left post.
-    QFont font = painter.font();
-    font.setPixelSize(10);
-    painter.setFont(font);
-    painter.setPen(colour);
+    // The posts over the lines; the race order beside each left post.
     for (std::size_t i = 0; i < gates.size(); ++i) {
-        if (gates[i]) {
-            const QPointF left = shown(m_view, gates[i]->left);
-            painter.drawText(QPointF(left.x() + 5, left.y() - 5), QString::number(i + 1));
-        }
+        if (!gates[i])
+            continue;
+        const QPointF left = shown(m_view, gates[i]->left);
+        painter.drawImage(corner(shown(m_view, gates[i]->right)), sprites.ring);
+        painter.drawImage(corner(left), gates[i]->startPole ? sprites.pole : sprites.dot);
+        if (which == MapList::Race)
+            paintNumber(painter, QPoint(qFloor(left.x()) + 5, qFloor(left.y()) - 13), i + 1);
+    }
+}
+
+void MapCanvas::paintNumber(QPainter &painter, QPoint at, std::size_t number) const
+{
+    char digits[24];
+    const int count = std::snprintf(digits, sizeof digits, "%zu", number);
+    for (int i = 0; i < count; ++i) {
+        const QImage &digit = m_digits[static_cast<std::size_t>(digits[i] - '0')];
+        painter.drawImage(at, digit);
+        at.rx() += digit.width();
     }
 }
 
@@ -186,10 +263,11 @@ void MapCanvas::paintNextGate(QPainter &painter) const
     const std::optional<GateGeometry> &next = m_map.nextGate();
     if (!next)
         return;
+    const QColor colour = listColour(m_map.currentList());
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(listColour(m_map.currentList()), 2, Qt::DashLine));
+    painter.setPen(QPen(colour, 2, Qt::DashLine));
     painter.drawLine(shown(m_view, next->left), shown(m_view, next->lineEnd));
-    painter.setPen(QPen(listColour(m_map.currentList()), 1.5, Qt::DotLine));
+    painter.setPen(QPen(colour, 1.5, Qt::DotLine));
     // Rings at both posts: the plotted gate's dot shows through the left one.
     painter.drawEllipse(shown(m_view, next->left), postRadius + 2, postRadius + 2);
     painter.drawEllipse(shown(m_view, next->right), postRadius, postRadius);

@@ -3,9 +3,11 @@
 #include "map/map_view.h"
 #include "map/track_map.h"
 
+#include <QImage>
 #include <QPoint>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -30,6 +32,9 @@ public:
 
     const MapView &view() const { return m_view; }
     void setZoom(int zoom);
+    // The gates or the ground changed: they are drawn anew at the next paint. Anything else
+    // (the next gate) is drawn over what is kept.
+    void redrawGates();
     void setBackground(Background background);
     // The menu over empty ground; it opens only once something has added entries to it.
     QMenu *groundMenu();
@@ -53,7 +58,18 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    // Small pictures of the posts, drawn once and copied to every gate.
+    struct PostSprites
+    {
+        QImage dot;
+        QImage ring;
+        QImage pole;
+    };
+
+    void makeSprites();
+    void drawLayer();
     void paintGates(QPainter &painter, MapList which) const;
+    void paintNumber(QPainter &painter, QPoint at, std::size_t number) const;
     void paintNextGate(QPainter &painter) const;
     void setPointer(std::optional<MapPoint> pointer);
 
@@ -65,6 +81,13 @@ private:
     Background m_background = &MapCanvas::paintGrid;
     std::optional<QPointF> m_pressedAt; // where the left button went down, for the drag
     std::optional<MapPoint> m_pointer;
+
+    // The ground and every gate, kept between paints until they change.
+    QImage m_layer;
+    bool m_layerStale = true;
+    std::array<PostSprites, 2> m_sprites; // race, non-race
+    QImage m_highlight;
+    std::array<QImage, 10> m_digits; // the race numbers, digit by digit
 };
 
 } // namespace orvanel

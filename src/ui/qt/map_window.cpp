@@ -56,8 +56,11 @@ MapWindow::MapWindow(Editor &editor, QMenu &popup, std::function<void()> plot, Q
     addStatusPart(
         [this](const std::optional<MapPoint> &) { return notDrawnText(m_map.notDrawn()); });
 
-    m_map.onChanged([this] {
-        m_canvas->update();
+    m_map.onChanged([this](MapChange change) {
+        if (change == MapChange::Gates)
+            m_canvas->redrawGates();
+        else
+            m_canvas->update();
         refreshStatus();
     });
     connect(m_canvas, &MapCanvas::pointerMoved, this, &MapWindow::refreshStatus);
