@@ -24,6 +24,7 @@ namespace {
 constexpr QColor ground(150, 150, 150);
 constexpr QColor gridLine(132, 132, 132);
 constexpr QColor highlight(255, 255, 0);
+constexpr QColor routeColour(70, 70, 210);
 constexpr int gridStep = 16;
 constexpr double postRadius = 3;
 constexpr int spriteHalf = 6;
@@ -179,9 +180,8 @@ void MapCanvas::drawLayer()
         if (gate)
             route << shown(m_view, gate->middle());
     }
-    // Lighter than the gates: it shows the order, the gates are what stands on the map.
-    QColor routeColour = listColour(MapList::Race);
-    routeColour.setAlpha(150);
+    // Paler than the gates: it shows the order, the gates are what stands on the map. Opaque,
+    // since blended thin lines take a slow path.
     QPen routePen(routeColour, 0);
     routePen.setCosmetic(true);
     painter.setPen(routePen);
