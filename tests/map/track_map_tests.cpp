@@ -1,5 +1,6 @@
 #include "core/gate_lists.h"
 #include "core/plot_command.h"
+#include "core/undo.h"
 #include "map/gate_layer.h"
 #include "map/track_map.h"
 
@@ -155,6 +156,39 @@ TEST_F(TrackMapTest, FollowsTheStateAndTellsItsObserver)
     s.lstOther.select(0);
     // A new selection is drawn with the gates.
     EXPECT_EQ(changes, std::vector<MapChange> { MapChange::Gates });
+}
+
+TEST_F(TrackMapTest, FollowsEveryEditingCommand)
+{
+    TrackMap map(s);
+    struct Step
+    {
+        const char *name;
+        std::function<void()> command;
+    } steps[] = {
+        { "plot", [&] { plot("10", "20", "90"); } },
+        { "plot again", [&] { plot("30", "40", "0"); } },
+        { "plot a third", [&] { plot("50", "60", "180"); } },
+        { "select", [&] { s.lstRace.select(1); } },
+        { "insert", [&] { InsLst(s); } },
+        { "undo", [&] { undoCommand(s); } },
+        { "replace", [&] { RepLst(s); } },
+        { "undo again", [&] { undoCommand(s); } },
+        { "select the first", [&] { s.lstRace.select(0); } },
+        { "delete", [&] { DelLst(s); } },
+        { "non-race plot",
+            [&] {
+                s.optOther.turnOn();
+                plot("200", "210", "45");
+            } },
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        step.command();
+        expectInStep(map.layer(MapList::Race), s.lstRace);
+        expectInStep(map.layer(MapList::Other), s.lstOther);
+    }
+    EXPECT_EQ(map.layer(MapList::Other).gates().size(), 1u);
 }
 
 TEST_F(TrackMapTest, StartsFromWhatTheListsHoldAndEndsItsSubscriptions)
