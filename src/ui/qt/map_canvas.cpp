@@ -13,8 +13,7 @@
 #include <QWheelEvent>
 #include <QtMath>
 
-#include <cstdio>
-
+#include <charconv>
 #include <vector>
 
 namespace orvanel {
@@ -250,11 +249,11 @@ void MapCanvas::paintGates(QPainter &painter, MapList which) const
 void MapCanvas::paintNumber(QPainter &painter, QPoint at, std::size_t number) const
 {
     char digits[24];
-    const int count = std::snprintf(digits, sizeof digits, "%zu", number);
-    for (int i = 0; i < count; ++i) {
-        const QImage &digit = m_digits[static_cast<std::size_t>(digits[i] - '0')];
-        painter.drawImage(at, digit);
-        at.rx() += digit.width();
+    const auto written = std::to_chars(digits, digits + sizeof digits, number);
+    for (const char *digit = digits; digit != written.ptr; ++digit) {
+        const QImage &image = m_digits[static_cast<std::size_t>(*digit - '0')];
+        painter.drawImage(at, image);
+        at.rx() += image.width();
     }
 }
 
