@@ -10,6 +10,7 @@ packages=(
     fonts-liberation
     xvfb x11-utils xdotool
     clang libclang-rt-14-dev
+    desktop-file-utils appstream shared-mime-info dpkg-dev lintian man-db
 )
 
 missing=()

@@ -174,14 +174,15 @@ ReadOutcome chkRead(ByteSource &source)
         for (std::string &entry : *list) {
             if (ended)
                 break;
-            switch (reader.next(entry)) {
+            switch (reader.next(entry, maxEntryLineLength)) {
             case LineReader::Result::Failed:
                 return ReadFailed { reader.failure() };
+            case LineReader::Result::TooLong:
+                return InvalidFiletype {};
             case LineReader::Result::End:
                 ended = true;
                 break;
             case LineReader::Result::Line:
-            case LineReader::Result::TooLong:
                 break;
             }
         }

@@ -31,6 +31,9 @@ struct Counts
 inline constexpr int maxWrittenEntries = 199;
 inline constexpr int maxReadEntries = 200;
 inline constexpr std::size_t maxCountLineLength = 7;
+// An addressed entry line longer than this refuses the file, so a read holds at most 200 such
+// lines whatever the file's size. Plot makes lines of at most 55 bytes.
+inline constexpr std::size_t maxEntryLineLength = 4096;
 
 // The two counts of a count line, split at its first space. Nothing when the line has no space
 // or a count lies outside the 16-bit range.
@@ -62,7 +65,8 @@ private:
     std::string_view m_bytes;
 };
 
-// Line 0 too long, no space in it, counts negative or beyond the line table.
+// Line 0 too long, no space in it, counts negative or beyond the line table, or an addressed
+// entry line too long.
 struct InvalidFiletype
 {
 };

@@ -322,6 +322,48 @@ TEST(CheckpointFile, StopsReadingOnceItHasTheLinesItNeeds)
     }
 }
 
+TEST(CheckpointFile, RefusesAnAddressedEntryLineLongerThan4096Bytes)
+{
+    const std::string longest(maxEntryLineLength, 'x');
+    const std::string tooLong(maxEntryLineLength + 1, 'x');
+    struct Case
+    {
+        const char *name;
+        std::string bytes;
+        bool accepted;
+    } cases[] = {
+        { "race entry of 4096 bytes", "1 0\r\n" + longest + "\r\n\r\n", true },
+        { "non-race entry of 4096 bytes, no line end", "0 1\r\n" + longest, true },
+        { "race entry of 4097 bytes", "1 0\r\n" + tooLong + "\r\n\r\n", false },
+        { "last non-race entry of 4097 bytes", "1 2\r\na\nb\n" + tooLong, false },
+        { "4097 bytes ended by a lone CR", "0 1\r" + tooLong + "\r", false },
+        { "surplus line of 4097 bytes", "1 0\r\na\r\n" + tooLong + "\r\n", true },
+    };
+    for (const Case &c : cases) {
+        for (std::size_t chunk : { std::size_t { 7 }, std::size_t { 4096 }, std::size_t { 1 } << 20 }) {
+            SCOPED_TRACE(std::string(c.name) + ", chunks of " + std::to_string(chunk));
+            ChunkedSource source(c.bytes, chunk);
+            const ReadOutcome outcome = chkRead(source);
+            if (c.accepted)
+                EXPECT_TRUE(std::holds_alternative<CheckpointContent>(outcome));
+            else
+                EXPECT_TRUE(std::holds_alternative<InvalidFiletype>(outcome));
+        }
+    }
+    EXPECT_EQ(accepted(chkRead("1 0\r\n" + longest + "\r\n")).race, std::vector { longest });
+}
+
+TEST(CheckpointFile, StopsReadingAnEndlessEntryLine)
+{
+    constexpr std::size_t budget = 4 << 20;
+    for (const char *prefix : { "1 0\r\n", "2 1\r\na\r\nb\r\n" }) {
+        SCOPED_TRACE(prefix);
+        EndlessSource source(prefix, "0123456789 ", budget);
+        EXPECT_TRUE(std::holds_alternative<InvalidFiletype>(chkRead(source)));
+        EXPECT_LT(source.delivered(), budget);
+    }
+}
+
 TEST(CheckpointFile, ReportsAFailedRead)
 {
     for (const char *prefix : { "", "1 0", "2 0\r\nfirst\r\n" }) {

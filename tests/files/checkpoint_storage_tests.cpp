@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <iostream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -308,6 +309,61 @@ TEST_F(CheckpointStorage, LoadsOnlyTheAddressedLinesOfALargeFile)
         writeLargeFile(large, "0 0", " ", size);
         EXPECT_TRUE(std::holds_alternative<InvalidFiletype>(loadCheckpointFile(large)));
     }
+}
+
+// Loads path in a child process; gives the child's peak resident size and whether the file
+// was refused as Invalid Filetype.
+struct ChildLoad
+{
+    bool refused = false;
+    long peakKiB = 0;
+};
+
+ChildLoad loadInChild(const std::string &path)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const ReadOutcome outcome = loadCheckpointFile(path);
+        ::_exit(std::holds_alternative<InvalidFiletype>(outcome) ? 0 : 1);
+    }
+    ChildLoad result;
+    int status = 0;
+    struct rusage usage = {};
+    if (pid > 0 && ::wait4(pid, &status, 0, &usage) == pid) {
+        result.refused = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        result.peakKiB = usage.ru_maxrss;
+    }
+    return result;
+}
+
+TEST_F(CheckpointStorage, RefusesAGibibyteEntryLineInBoundedMemory)
+{
+    // A hole reads as zero bytes, none of them a line end: the non-race entry is one line of
+    // 1 GiB that costs no disk.
+    constexpr off_t lineLength = off_t { 1 } << 30;
+    const std::string head = "1 1\r\nfirst\r\n";
+    const std::string path = folder.file("sparse.chk");
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, head.data(), head.size()), static_cast<ssize_t>(head.size()));
+    const off_t end = static_cast<off_t>(head.size()) + lineLength;
+    ASSERT_EQ(::pwrite(fd, "\r\n\r\n", 4, end), 4);
+    ASSERT_EQ(::close(fd), 0);
+    struct stat info = {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    ASSERT_EQ(info.st_size, end + 4);
+    if (info.st_blocks * 512 > (off_t { 16 } << 20))
+        GTEST_SKIP() << "the temporary folder's file system keeps no holes";
+
+    struct rusage self = {};
+    ASSERT_EQ(::getrusage(RUSAGE_SELF, &self), 0);
+    const ChildLoad child = loadInChild(path);
+    EXPECT_TRUE(child.refused);
+    // The child starts with this process's pages; a reader that held the line would add a GiB.
+    const long grownKiB = child.peakKiB - self.ru_maxrss;
+    EXPECT_LT(grownKiB, 64 * 1024) << "peak " << child.peakKiB << " KiB";
+    std::cout << "peak resident size of the loading process: " << child.peakKiB << " KiB ("
+              << grownKiB << " KiB above the test process)\n";
 }
 
 } // namespace

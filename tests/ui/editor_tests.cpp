@@ -1,5 +1,6 @@
 #include "fake_prompts.h"
 #include "recording_surface.h"
+#include "files/checkpoint_file.h"
 #include "ui/editor.h"
 
 #include <gtest/gtest.h>
@@ -290,6 +291,40 @@ TEST_F(EditorTest, PlotClearsThePreviewAndDrawsTheNewMarker)
     editor.plot();
     EXPECT_EQ(surface.calls[60].c, 484);
     EXPECT_EQ(surface.calls[60].d, 104);
+}
+
+// The reader refuses entry lines longer than maxEntryLineLength; every line Plot makes, from
+// any input the fields let through, is far shorter. The widest texts: posts "000.000" (7),
+// elevation "00.00" (5), type labels of 15 characters, and the five separating spaces.
+TEST_F(EditorTest, PlottedEntryLinesStayFarBelowTheReadersBound)
+{
+    constexpr std::size_t longestPlotted = 7 + 1 + 7 + 2 + 7 + 1 + 7 + 2 + 5 + 1 + 15;
+    static_assert(longestPlotted * 50 < maxEntryLineLength);
+    const char *coordinates[] = { "0", ".", "5", "99.9999", "255.999", "255.9999999", "200", "1e9" };
+    const char *angles[] = { "-360", "-90", "0", "45", "90", "180", "270", "360" };
+    const char *greys[] = { "0", "255", "999", "159", "160" };
+    std::size_t longest = 0;
+    for (Option *type : { &s.optSTRpole, &s.optBanner1, &s.optBanner2, &s.optBanner3 }) {
+        editor.chooseOption(*type);
+        for (const char *x : coordinates) {
+            for (const char *y : coordinates) {
+                for (const char *a : angles) {
+                    for (const char *z : greys) {
+                        editor.editField(s.X1val, x, 0);
+                        editor.editField(s.Y1val, y, 0);
+                        editor.editField(s.Angle, a, 0);
+                        editor.editField(s.Zval, z, 0);
+                        editor.plot();
+                        const std::string &line = s.lstRace.at(s.lstRace.size() - 1);
+                        ASSERT_LE(line.size(), longestPlotted)
+                            << line << " from " << x << ", " << y << ", " << a << ", " << z;
+                        longest = std::max(longest, line.size());
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(longest, longestPlotted);
 }
 
 TEST_F(EditorTest, ReadOnlyFieldsTakeNoUserEdits)
