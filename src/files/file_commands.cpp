@@ -49,7 +49,7 @@ void newCommand(EditorState &s, Prompts &prompts, HeadingPreview &preview)
     s.mnuUndo.setEnabled(false);
 }
 
-void saveCommand(EditorState &s, Prompts &prompts)
+bool saveCommand(EditorState &s, Prompts &prompts)
 {
     // The lines are taken before the dialog opens.
     CheckpointContent content { s.chkCount.text(), firstEntries(s.lstRace, s.RaceCount),
@@ -60,37 +60,43 @@ void saveCommand(EditorState &s, Prompts &prompts)
                 + std::to_string(content.race.size() + content.other.size())
                 + ", so it was not saved.",
             programTitle);
-        return;
+        return false;
     }
 
     s.cdbFileName = proposedFileName;
     const std::string chosen = prompts.saveFileName(checkpointFilter, s.cdbFileName);
     if (chosen.empty())
-        return;
+        return false;
     s.cdbFileName = withExtension(chosen);
 
     if (const auto failure = saveCheckpointFile(s.cdbFileName, chkWrite(content))) {
         prompts.notice(*failure, programTitle);
-        return;
+        return false;
     }
     s.mnuUndo.setEnabled(false);
+    return true;
 }
 
-void loadCommand(EditorState &s, Prompts &prompts)
+bool loadCommand(EditorState &s, Prompts &prompts)
 {
     const std::string chosen = prompts.openFileName(checkpointFilter, s.cdbFileName);
     if (chosen.empty())
-        return;
-    s.cdbFileName = chosen;
+        return false;
+    return loadFileCommand(s, prompts, chosen);
+}
 
-    ReadOutcome outcome = loadCheckpointFile(chosen);
+bool loadFileCommand(EditorState &s, Prompts &prompts, const std::string &path)
+{
+    s.cdbFileName = path;
+
+    ReadOutcome outcome = loadCheckpointFile(path);
     if (std::holds_alternative<InvalidFiletype>(outcome)) {
         prompts.notice("Invalid Filetype", programTitle);
-        return;
+        return false;
     }
     if (const auto *failed = std::get_if<ReadFailed>(&outcome)) {
         prompts.notice(failed->reason, programTitle);
-        return;
+        return false;
     }
 
     auto &content = std::get<CheckpointContent>(outcome);
@@ -101,6 +107,7 @@ void loadCommand(EditorState &s, Prompts &prompts)
     s.lstOther.assign(std::move(content.other));
     s.countersChanged.emit();
     s.mnuUndo.setEnabled(false);
+    return true;
 }
 
 } // namespace orvanel

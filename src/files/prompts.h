@@ -5,12 +5,17 @@
 namespace orvanel {
 
 // The modal dialogs the commands need; the window shows them, tests answer them in advance.
+// The answers to a question about unsaved changes.
+enum class SaveChoice { Save, Discard, Cancel };
+
 class Prompts
 {
 public:
     virtual ~Prompts() = default;
     // Yes/No with the warning icon and No as the default; true for Yes.
     virtual bool confirm(const std::string &text, const std::string &title) = 0;
+    // Save, Discard and Cancel, with the warning icon and Save as the default.
+    virtual SaveChoice askSave(const std::string &text, const std::string &title) = 0;
     // A message with an OK button and no icon.
     virtual void notice(const std::string &text, const std::string &title) = 0;
     // The save dialog with one filter, proposing a file name; the empty text when cancelled.

@@ -148,12 +148,36 @@ void Editor::newTrack()
 
 void Editor::save()
 {
-    saveCommand(m_state, m_prompts);
+    if (saveCommand(m_state, m_prompts))
+        m_baseline.take(m_state);
 }
 
 void Editor::load()
 {
-    loadCommand(m_state, m_prompts);
+    if (loadCommand(m_state, m_prompts))
+        m_baseline.take(m_state);
+}
+
+void Editor::loadFile(const std::string &path)
+{
+    if (loadFileCommand(m_state, m_prompts, path))
+        m_baseline.take(m_state);
+}
+
+bool Editor::mayClose()
+{
+    if (!trackChanged())
+        return true;
+    switch (m_prompts.askSave(unsavedChangesQuestion, programTitle)) {
+    case SaveChoice::Save:
+        save();
+        return !trackChanged();
+    case SaveChoice::Discard:
+        return true;
+    case SaveChoice::Cancel:
+        break;
+    }
+    return false;
 }
 
 } // namespace orvanel

@@ -2,6 +2,7 @@
 
 #include "direction_preview.h"
 #include "files/prompts.h"
+#include "files/track_baseline.h"
 #include "model/editor_state.h"
 
 #include <array>
@@ -78,6 +79,15 @@ public:
     void newTrack();
     void save();
     void load();
+    // A file named on the command line or dropped on the window: loaded as LOAD loads the
+    // dialog's file.
+    void loadFile(const std::string &path);
+
+    // Whether the count line or a list differs from the last save or load, or from the start.
+    bool trackChanged() const { return m_baseline.differs(m_state); }
+    // The window is asked to close: true when it may. A changed track asks whether to save it
+    // first; a Save that is cancelled or fails keeps the window.
+    bool mayClose();
 
     bool isUserEditable(const Field &field) const;
 
@@ -85,6 +95,7 @@ private:
     EditorState m_state;
     Prompts &m_prompts;
     DirectionPreview m_preview;
+    TrackBaseline m_baseline { m_state };
 };
 
 } // namespace orvanel

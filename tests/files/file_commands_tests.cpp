@@ -334,6 +334,7 @@ TEST_F(FileCommands, LoadRefusedChangesNothing)
     writeBytes(folder.file("long.chk"), "0 0     \r\n\r\n");
     writeBytes(folder.file("empty.chk"), "");
     writeBytes(folder.file("wide.chk"), "200 1\r\n");
+    writeBytes(folder.file("long entry.chk"), "0 1\r\n" + std::string(4097, '-') + "\r\n\r\n");
     const Observed before = observe(s);
 
     const struct
@@ -345,17 +346,24 @@ TEST_F(FileCommands, LoadRefusedChangesNothing)
         { "first line of 8 characters", folder.file("long.chk"), "Invalid Filetype" },
         { "empty file", folder.file("empty.chk"), "Invalid Filetype" },
         { "more than 200 entries", folder.file("wide.chk"), "Invalid Filetype" },
+        { "entry line of 4097 bytes", folder.file("long entry.chk"), "Invalid Filetype" },
         { "missing file", folder.file("missing.chk"), std::strerror(ENOENT) },
         { "folder", folder.file("sub"), std::strerror(EISDIR) },
         { "device", "/dev/zero", "Not a regular file" },
     };
+    for (const bool named : { false, true }) {
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(std::string(c.name) + (named ? ", named" : ", from the dialog"));
         prompts.asked.clear();
-        prompts.fileAnswers.push_back(c.path);
-        loadCommand(s, prompts);
+        if (named) {
+            EXPECT_FALSE(loadFileCommand(s, prompts, c.path));
+        } else {
+            prompts.fileAnswers.push_back(c.path);
+            EXPECT_FALSE(loadCommand(s, prompts));
+        }
 
         const auto notices = prompts.notices();
+        EXPECT_EQ(prompts.asked.size(), named ? 1u : 2u);
         ASSERT_EQ(notices.size(), 1u);
         EXPECT_EQ(notices[0].title, "Orvanel");
         if (c.message == "Invalid Filetype") {
@@ -367,6 +375,27 @@ TEST_F(FileCommands, LoadRefusedChangesNothing)
         EXPECT_EQ(observe(s), before);
         EXPECT_EQ(s.cdbFileName, c.path);
     }
+    }
+}
+
+TEST_F(FileCommands, LoadOfANamedFileAsksNothingAndStartsTheNextDialogThere)
+{
+    plotTrack();
+    const std::string path = folder.file("named.chk");
+    writeBytes(path, "1 1\r\nrace\r\nother\r\n\r\n");
+    EXPECT_TRUE(loadFileCommand(s, prompts, path));
+    EXPECT_TRUE(prompts.asked.empty());
+    EXPECT_EQ(s.chkCount.text(), "1 1");
+    EXPECT_EQ(s.lstRace.entries(), std::vector<std::string> { "race" });
+    EXPECT_EQ(s.lstOther.entries(), std::vector<std::string> { "other" });
+    EXPECT_EQ(s.RaceCount, 1);
+    EXPECT_EQ(s.OtherCount, 1);
+    EXPECT_FALSE(s.mnuUndo.isEnabled());
+
+    EXPECT_FALSE(loadCommand(s, prompts));
+    ASSERT_EQ(prompts.asked.size(), 1u);
+    EXPECT_EQ(prompts.asked[0].kind, "open");
+    EXPECT_EQ(prompts.asked[0].title, path);
 }
 
 TEST_F(FileCommands, LoadCancelledChangesNothing)

@@ -14,12 +14,13 @@ class FakePrompts final : public Prompts
 public:
     struct Asked
     {
-        std::string kind; // "confirm", "notice", "save", "open"
+        std::string kind; // "confirm", "askSave", "notice", "save", "open"
         std::string text; // the message, or the filter of a file dialog
         std::string title; // the title, or the proposed/current file name
     };
 
     std::deque<bool> confirmAnswers;
+    std::deque<SaveChoice> saveAnswers; // Cancel when none is left
     std::deque<std::string> fileAnswers;
     std::vector<Asked> asked;
 
@@ -30,6 +31,16 @@ public:
             return false;
         const bool answer = confirmAnswers.front();
         confirmAnswers.pop_front();
+        return answer;
+    }
+
+    SaveChoice askSave(const std::string &text, const std::string &title) override
+    {
+        asked.push_back({ "askSave", text, title });
+        if (saveAnswers.empty())
+            return SaveChoice::Cancel;
+        const SaveChoice answer = saveAnswers.front();
+        saveAnswers.pop_front();
         return answer;
     }
 

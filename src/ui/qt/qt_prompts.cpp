@@ -30,6 +30,23 @@ bool QtPrompts::confirm(const std::string &message, const std::string &title)
     return box.exec() == QMessageBox::Yes;
 }
 
+SaveChoice QtPrompts::askSave(const std::string &message, const std::string &title)
+{
+    QMessageBox box(QMessageBox::Warning, text(title), text(message),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+        QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveChoice::Save;
+    case QMessageBox::Discard:
+        return SaveChoice::Discard;
+    default:
+        // Cancel, Esc, and the box's own close button.
+        return SaveChoice::Cancel;
+    }
+}
+
 void QtPrompts::notice(const std::string &message, const std::string &title)
 {
     QMessageBox box(QMessageBox::NoIcon, text(title), text(message), QMessageBox::Ok,

@@ -19,6 +19,7 @@ public:
     QtPrompts &operator=(const QtPrompts &) = delete;
 
     bool confirm(const std::string &text, const std::string &title) override;
+    SaveChoice askSave(const std::string &text, const std::string &title) override;
     void notice(const std::string &text, const std::string &title) override;
     std::string saveFileName(const std::string &filter, const std::string &proposed) override;
     std::string openFileName(const std::string &filter, const std::string &current) override;

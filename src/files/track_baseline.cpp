@@ -1,0 +1,18 @@
+#include "track_baseline.h"
+
+namespace orvanel {
+
+void TrackBaseline::take(const EditorState &s)
+{
+    m_countLine = s.chkCount.text();
+    m_race = s.lstRace.entries();
+    m_other = s.lstOther.entries();
+}
+
+bool TrackBaseline::differs(const EditorState &s) const
+{
+    return s.chkCount.text() != m_countLine || s.lstRace.entries() != m_race
+        || s.lstOther.entries() != m_other;
+}
+
+} // namespace orvanel
