@@ -164,6 +164,19 @@ void Editor::loadFile(const std::string &path)
         m_baseline.take(m_state);
 }
 
+void Editor::dropFiles(const std::vector<std::string> &paths)
+{
+    if (paths.size() == 1) {
+        loadFile(paths.front());
+        return;
+    }
+    if (paths.empty())
+        return;
+    m_prompts.notice("Drop one checkpoint file at a time. None of the "
+            + std::to_string(paths.size()) + " files was loaded.",
+        programTitle);
+}
+
 bool Editor::mayClose()
 {
     if (!trackChanged())

@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvanel {
 
@@ -82,6 +83,9 @@ public:
     // A file named on the command line or dropped on the window: loaded as LOAD loads the
     // dialog's file.
     void loadFile(const std::string &path);
+    // Files dropped on the window: one is loaded as LOAD does; several are refused with a
+    // message, and none is loaded.
+    void dropFiles(const std::vector<std::string> &paths);
 
     // Whether the count line or a list differs from the last save or load, or from the start.
     bool trackChanged() const { return m_baseline.differs(m_state); }

@@ -1,6 +1,8 @@
 #include "field_edit.h"
 
+#include <QDragEnterEvent>
 #include <QFocusEvent>
+#include <QMimeData>
 #include <QSignalBlocker>
 
 namespace orvanel {
@@ -30,6 +32,23 @@ void FieldEdit::focusOutEvent(QFocusEvent *event)
         setSelection(start + length, -length);
     else
         setSelection(start, length);
+}
+
+// Files are for the window, which loads them; a field would take their names as text.
+void FieldEdit::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->ignore();
+    else
+        QLineEdit::dragEnterEvent(event);
+}
+
+void FieldEdit::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->ignore();
+    else
+        QLineEdit::dragMoveEvent(event);
 }
 
 } // namespace orvanel

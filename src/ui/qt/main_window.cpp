@@ -7,11 +7,16 @@
 #include "map_window.h"
 #include "window_layout.h"
 
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
 #include <QGroupBox>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMimeData>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -257,6 +262,7 @@ MainWindow::MainWindow(Prompts &prompts, QWidget *parent)
     bindTrackMap();
 
     m_surface.onChanged([this](const QRect &changed) { update(changed); });
+    setAcceptDrops(true);
     // The first Tab stop has the focus when the window opens.
     m_fieldStops[0]->setFocus(Qt::OtherFocusReason);
 }
@@ -562,6 +568,47 @@ void MainWindow::focusObjectType(Qt::FocusReason reason)
     }
     if (target)
         target->setFocus(reason);
+}
+
+namespace {
+
+// The local files a drag carries, as file system bytes; nothing when it carries anything else.
+std::optional<std::vector<std::string>> droppedFiles(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().isEmpty())
+        return std::nullopt;
+    std::vector<std::string> paths;
+    for (const QUrl &url : data->urls()) {
+        if (!url.isLocalFile())
+            return std::nullopt;
+        paths.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+    }
+    return paths;
+}
+
+} // namespace
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_editor.mayClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (droppedFiles(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    const auto paths = droppedFiles(event->mimeData());
+    if (!paths)
+        return;
+    event->acceptProposedAction();
+    act([&] { m_editor.dropFiles(*paths); });
 }
 
 void MainWindow::paintEvent(QPaintEvent *)

@@ -15,6 +15,19 @@ QString text(const std::string &s)
     return QString::fromStdString(s);
 }
 
+// The active window, or else the program's visible window: a file named on the command line is
+// loaded before the window manager has activated the window.
+QWidget *dialogParent()
+{
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->isWindow() && !widget->inherits("QMenu"))
+            return widget;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 QtPrompts::~QtPrompts()
@@ -25,7 +38,7 @@ QtPrompts::~QtPrompts()
 bool QtPrompts::confirm(const std::string &message, const std::string &title)
 {
     QMessageBox box(QMessageBox::Warning, text(title), text(message),
-        QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+        QMessageBox::Yes | QMessageBox::No, dialogParent());
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
@@ -34,7 +47,7 @@ SaveChoice QtPrompts::askSave(const std::string &message, const std::string &tit
 {
     QMessageBox box(QMessageBox::Warning, text(title), text(message),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-        QApplication::activeWindow());
+        dialogParent());
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
     case QMessageBox::Save:
@@ -50,7 +63,7 @@ SaveChoice QtPrompts::askSave(const std::string &message, const std::string &tit
 void QtPrompts::notice(const std::string &message, const std::string &title)
 {
     QMessageBox box(QMessageBox::NoIcon, text(title), text(message), QMessageBox::Ok,
-        QApplication::activeWindow());
+        dialogParent());
     box.exec();
 }
 
@@ -67,7 +80,7 @@ std::string QtPrompts::openFileName(const std::string &filter, const std::string
 QFileDialog &QtPrompts::fileDialog()
 {
     if (!m_fileDialog) {
-        m_fileDialog = new QFileDialog(QApplication::activeWindow());
+        m_fileDialog = new QFileDialog(dialogParent());
         m_fileDialog->setObjectName("cdbFile");
         // Added to a name typed without an extension.
         m_fileDialog->setDefaultSuffix("chk");

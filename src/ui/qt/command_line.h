@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace orvanel {
+
+// What the command line asks for: the window, with what to open in it, or an exit with a text.
+struct CommandLine
+{
+    bool startWindow = true;
+    // Opened at start-up as LOAD opens the dialog's file.
+    std::optional<QString> checkpointFile;
+
+    // Without the window: the exit status and what goes to standard output and error.
+    int exitStatus = 0;
+    QString standardOutput;
+    QString standardError;
+};
+
+// The exit status of a command line that cannot be used, as usual for a usage error.
+inline constexpr int usageErrorStatus = 2;
+
+// Parses the program's arguments, the program's name first. Needs no application object, so
+// --help and --version work without a display.
+CommandLine parseCommandLine(const QStringList &arguments);
+
+} // namespace orvanel

@@ -1,0 +1,271 @@
+#include "ui/qt/command_line.h"
+#include "ui/qt/field_edit.h"
+#include "window_fixture.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace orvanel {
+namespace {
+
+using WindowDesktop = testing::WindowTest;
+using Rows = std::vector<QString>;
+
+TEST(CommandLine, StartsTheWindowOrExitsWithTheRightTextAndStatus)
+{
+    struct Case
+    {
+        const char *name;
+        QStringList arguments;
+        bool startWindow;
+        std::optional<QString> file;
+        int exitStatus;
+        QString output; // the exact standard output, or its start for the usage
+        QString error; // the start of standard error
+    } cases[] = {
+        { "no argument", { "orvanel" }, true, std::nullopt, 0, "", "" },
+        { "a file", { "orvanel", "track.chk" }, true, "track.chk", 0, "", "" },
+        { "a file named like an option, after --", { "orvanel", "--", "--version" }, true,
+            "--version", 0, "", "" },
+        { "--version", { "orvanel", "--version" }, false, std::nullopt, 0, "Orvanel " ORVANEL_VERSION "\n", "" },
+        { "-v", { "/usr/bin/orvanel", "-v" }, false, std::nullopt, 0, "Orvanel " ORVANEL_VERSION "\n", "" },
+        { "--help", { "/usr/bin/orvanel", "--help" }, false, std::nullopt, 0,
+            "Usage: orvanel [options] [FILE]\n", "" },
+        { "-h after a file", { "orvanel", "a.chk", "-h" }, false, std::nullopt, 0,
+            "Usage: orvanel [options] [FILE]\n", "" },
+        { "an unknown option", { "orvanel", "--bogus" }, false, std::nullopt, 2, "",
+            "orvanel: Unknown option 'bogus'.\nUsage: orvanel [options] [FILE]\n" },
+        { "an unknown short option", { "orvanel", "-x", "a.chk" }, false, std::nullopt, 2, "",
+            "orvanel: Unknown option 'x'.\nUsage: orvanel [options] [FILE]\n" },
+        { "two files", { "orvanel", "a.chk", "b.chk" }, false, std::nullopt, 2, "",
+            "orvanel: Only one FILE can be opened.\nUsage: orvanel [options] [FILE]\n" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const CommandLine parsed = parseCommandLine(c.arguments);
+        EXPECT_EQ(parsed.startWindow, c.startWindow);
+        EXPECT_EQ(parsed.checkpointFile, c.file);
+        EXPECT_EQ(parsed.exitStatus, c.exitStatus);
+        if (c.output.startsWith("Usage:"))
+            EXPECT_TRUE(parsed.standardOutput.startsWith(c.output)) << parsed.standardOutput.toStdString();
+        else
+            EXPECT_EQ(parsed.standardOutput, c.output);
+        if (c.error.isEmpty())
+            EXPECT_TRUE(parsed.standardError.isEmpty()) << parsed.standardError.toStdString();
+        else
+            EXPECT_TRUE(parsed.standardError.startsWith(c.error)) << parsed.standardError.toStdString();
+    }
+    // The usage lists every option and the argument.
+    const QString usage = parseCommandLine({ "orvanel", "--help" }).standardOutput;
+    for (const char *part : { "-h, --help", "-v, --version", "FILE" })
+        EXPECT_TRUE(usage.contains(part)) << part;
+}
+
+class DesktopFiles : public WindowDesktop
+{
+protected:
+    void SetUp() override
+    {
+        WindowDesktop::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        write("good.chk", "2 1\r\nrace one\r\nrace two\r\nother\r\n\r\n");
+        write("refused.chk", "12345678\r\n");
+        write("long entry.chk", "1 0\r\n" + QByteArray(4097, 'x') + "\r\n");
+    }
+
+    // A fresh window, as the program opens it, with fresh answers.
+    void reopen()
+    {
+        window = std::make_unique<MainWindow>(prompts);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        prompts = testing::FakePrompts {};
+    }
+
+    QString path(const char *name) const { return folder.filePath(name); }
+    void write(const char *name, const QByteArray &bytes)
+    {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QTemporaryDir folder;
+};
+
+// The program hands a file named on its command line to this entry, once the window is up.
+TEST_F(DesktopFiles, NamedFileOpensAsLoadDoesAndTheNextLoadStartsThere)
+{
+    struct Case
+    {
+        const char *name;
+        const char *file;
+        Rows race, other;
+        QString count;
+        std::string notice; // the exact text, or a part of it
+    } cases[] = {
+        { "a good file", "good.chk", { "race one", "race two" }, { "other" }, "2 1", "" },
+        { "a refused file", "refused.chk", {}, {}, "0  0", "Invalid Filetype" },
+        { "an entry line too long", "long entry.chk", {}, {}, "0  0", "Invalid Filetype" },
+        { "a missing file", "missing.chk", {}, {}, "0  0", "No such file or directory" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        reopen();
+        const std::string file = path(c.file).toStdString();
+        window->editor().loadFile(file);
+        EXPECT_EQ(rows(list("lstRace")), c.race);
+        EXPECT_EQ(rows(list("lstOther")), c.other);
+        EXPECT_EQ(field("chkCount")->text(), c.count);
+        const auto notices = prompts.notices();
+        if (c.notice.empty()) {
+            EXPECT_TRUE(notices.empty());
+        } else {
+            ASSERT_EQ(notices.size(), 1u);
+            EXPECT_EQ(notices[0].title, "Orvanel");
+            EXPECT_NE(notices[0].text.find(c.notice), std::string::npos) << notices[0].text;
+        }
+        QTest::mouseClick(find<QPushButton>("cmdLoad"), Qt::LeftButton);
+        ASSERT_EQ(prompts.asked.back().kind, "open");
+        EXPECT_EQ(prompts.asked.back().title, file);
+    }
+}
+
+// A drag of local files, as a file manager starts it, over the field at the window's (30, 60).
+struct Drag
+{
+    explicit Drag(const QStringList &paths)
+    {
+        QList<QUrl> urls;
+        for (const QString &path : paths)
+            urls.push_back(QUrl::fromLocalFile(path));
+        data.setUrls(urls);
+        // File managers send the names as text too, which a field would take.
+        data.setText(paths.join('\n'));
+    }
+    QMimeData data;
+};
+
+TEST_F(DesktopFiles, DroppingOneFileLoadsItAndSeveralLoadNone)
+{
+    const QString entry = plotAt(5);
+    struct Case
+    {
+        const char *name;
+        QStringList files;
+        Rows race;
+        std::string notice;
+    } cases[] = {
+        { "two files", { path("good.chk"), path("refused.chk") }, { entry },
+            "Drop one checkpoint file at a time. None of the 2 files was loaded." },
+        { "a refused file", { path("refused.chk") }, { entry }, "Invalid Filetype" },
+        { "one good file", { path("good.chk") }, { "race one", "race two" }, "" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.asked.clear();
+        Drag drag(c.files);
+        QWidget *target = field("X1val");
+        const QPoint at = target->rect().center();
+        const QString fieldText = field("X1val")->text();
+
+        // The field passes the drag on, and the window takes it.
+        QDragEnterEvent enter(at, Qt::CopyAction, &drag.data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDragEnterEvent windowEnter(target->mapTo(window.get(), at), Qt::CopyAction, &drag.data,
+            Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &windowEnter);
+        ASSERT_TRUE(windowEnter.isAccepted());
+        QDropEvent drop(QPointF(target->mapTo(window.get(), at)), Qt::CopyAction, &drag.data,
+            Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &drop);
+        EXPECT_TRUE(drop.isAccepted());
+
+        EXPECT_EQ(rows(list("lstRace")), c.race);
+        EXPECT_EQ(field("X1val")->text(), fieldText);
+        const auto notices = prompts.notices();
+        EXPECT_EQ(prompts.asked.size(), notices.size()) << "no dialog but the message";
+        if (c.notice.empty()) {
+            EXPECT_TRUE(notices.empty());
+        } else {
+            ASSERT_EQ(notices.size(), 1u);
+            EXPECT_EQ(notices[0].text, c.notice);
+        }
+    }
+
+    // The window takes no text; a field alone takes text but passes files on.
+    QMimeData text;
+    text.setText("12");
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    FieldEdit alone;
+    for (const bool files : { false, true }) {
+        SCOPED_TRACE(files ? "files" : "text");
+        Drag drag({ path("good.chk") });
+        QDragEnterEvent fieldEnter(QPoint(5, 5), Qt::CopyAction, files ? &drag.data : &text,
+            Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&alone, &fieldEnter);
+        EXPECT_EQ(fieldEnter.isAccepted(), !files);
+    }
+}
+
+TEST_F(DesktopFiles, ClosingAChangedTrackAsksFirst)
+{
+    struct Case
+    {
+        const char *name;
+        bool change;
+        std::optional<SaveChoice> answer;
+        std::string file; // the save dialog's answer
+        bool closes;
+    } cases[] = {
+        { "no change", false, std::nullopt, "", true },
+        { "Save", true, SaveChoice::Save, path("saved.chk").toStdString(), true },
+        { "Save cancelled", true, SaveChoice::Save, "", false },
+        { "Save that fails", true, SaveChoice::Save, path("none/saved.chk").toStdString(),
+            false },
+        { "Discard", true, SaveChoice::Discard, "", true },
+        { "Cancel", true, SaveChoice::Cancel, "", false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        reopen();
+        QString entry;
+        if (c.change)
+            entry = plotAt(9);
+        if (c.answer)
+            prompts.saveAnswers = { *c.answer };
+        prompts.fileAnswers = { c.file };
+
+        EXPECT_EQ(window->close(), c.closes);
+        EXPECT_EQ(window->isVisible(), !c.closes);
+        if (!c.answer) {
+            EXPECT_TRUE(prompts.asked.empty());
+            continue;
+        }
+        ASSERT_FALSE(prompts.asked.empty());
+        EXPECT_EQ(prompts.asked[0].kind, "askSave");
+        EXPECT_EQ(prompts.asked[0].text,
+            "The track has changes that are not saved. Save them before closing?");
+        EXPECT_EQ(prompts.asked[0].title, "Orvanel");
+        EXPECT_EQ(rows(list("lstRace")), Rows { entry });
+        if (c.name == std::string("Save")) {
+            QFile saved(QString::fromStdString(c.file));
+            ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+            EXPECT_EQ(saved.readAll(), ("1 0\r\n" + entry + "\r\n\r\n").toLatin1());
+        }
+        if (c.name == std::string("Save that fails")) {
+            EXPECT_EQ(prompts.notices().size(), 1u);
+        }
+    }
+}
+
+} // namespace
+} // namespace orvanel
