@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the real program in an X server of its own and checks its window from outside: caption,
 # size, no maximise button, the design's colours on the screen, Enter drawing a preview marker
-# that stays through unmapping and resizing, and closing the window ending the program.
+# that stays through unmapping and resizing, closing asking before an unsaved track is lost, and
+# SIGTERM ending the program without asking.
 #
 #   smoke_test.sh ORVANEL WINDOW_GRAB WINDOW_CLOSE
 set -euo pipefail
@@ -146,23 +147,87 @@ check_points "$work/resized.png" "${marker[@]}" "20,57 0 128 0 X1val green" \
 
 kill -0 "$app_pid" 2>/dev/null || fail "the program has ended on its own"
 
-# The close button ends the program, cleanly (a sanitizer report would make it fail).
+# Prints the id of a dialog named $1 that stands over the main window, waiting up to $2 seconds.
+wait_for_dialog() {
+    local name="$1" seconds="$2" id _
+    for _ in $(seq $((seconds * 10))); do
+        for id in $(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null); do
+            if [ "$id" != "$window" ] && xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null \
+                | grep -qi "$(printf '0x%x' "$window")\$"; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits up to $2 seconds for the process $1 to end.
+wait_for_end() {
+    local _
+    for _ in $(seq $(($2 * 10))); do
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# The plotted gate is not saved: the close button (the window manager protocol's
+# WM_DELETE_WINDOW) asks first. Esc is Cancel and keeps the window.
 "$close" "$window"
-ended=0
-for _ in $(seq 100); do
-    if ! kill -0 "$app_pid" 2>/dev/null; then
-        ended=1
-        break
-    fi
-    sleep 0.1
-done
-if [ "$ended" = 1 ]; then
+if question="$(wait_for_dialog Orvanel 10)"; then
+    echo "question $question"
+    # Typed, not sent to the window: it is gone before the key's release would reach it.
+    xdotool windowfocus --sync "$question"
+    xdotool key --clearmodifiers Escape
+    for _ in $(seq 50); do
+        xwininfo -id "$question" 2>/dev/null | grep -q "IsViewable" || break
+        sleep 0.1
+    done
+    xwininfo -id "$question" 2>/dev/null | grep -q "IsViewable" && fail "Esc left the question open"
+    kill -0 "$app_pid" 2>/dev/null || fail "Cancel ended the program"
+    xwininfo -id "$window" | grep -q "IsViewable" || fail "Cancel did not keep the window"
+else
+    fail "closing a changed track asked nothing"
+fi
+
+# Asked again, Discard (Tab from the default Save, then Space) ends the program, cleanly (a
+# sanitizer report would make it fail).
+"$close" "$window"
+if question="$(wait_for_dialog Orvanel 10)"; then
+    xdotool windowfocus --sync "$question"
+    xdotool key --clearmodifiers Tab space
+else
+    fail "the second close asked nothing"
+fi
+if wait_for_end "$app_pid" 10; then
     status=0
     wait "$app_pid" || status=$?
     app_pid=""
     [ "$status" = 0 ] || fail "the program ended with status $status"
 else
-    fail "closing the window did not end the program"
+    fail "Discard did not end the program"
+fi
+
+# SIGTERM ends the program at once, with a changed track too, and asks nothing.
+QT_QPA_PLATFORM=xcb "$orvanel" >"$work/terminated.log" 2>&1 &
+app_pid=$!
+if window="$(wait_for_window Orvanel 30)"; then
+    xdotool windowfocus --sync "$window"
+    xdotool key --clearmodifiers Return
+    check_points "$work/terminated.png" "${marker[@]}"
+    kill -TERM "$app_pid"
+    if wait_for_end "$app_pid" 10; then
+        status=0
+        wait "$app_pid" || status=$?
+        app_pid=""
+        [ "$status" = 143 ] || fail "SIGTERM ended the program with status $status, not 143"
+    else
+        fail "SIGTERM did not end the program"
+    fi
+else
+    fail "no window the second time"
 fi
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed; program output:"
