@@ -4,15 +4,13 @@
 
 namespace orvanel {
 
-QImage drawAppIcon()
+void paintAppIcon(QPainter &painter)
 {
-    // A gate of two posts with its banner on the green ground of the input fields.
-    QImage icon(32, 32, QImage::Format_RGB888);
-    icon.fill(QColor(212, 208, 200));
-    QPainter painter(&icon);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(QRectF(0, 0, 32, 32), QColor(212, 208, 200));
 
-    // The map: the green of the input fields, with a thin grid.
+    // A gate of two posts with its banner on the green ground of the input fields, with a
+    // thin grid.
     painter.setPen(QPen(QColor(0, 64, 0), 1));
     painter.setBrush(QColor(0, 128, 0));
     painter.drawRect(QRectF(1.5, 1.5, 29, 29));
@@ -31,6 +29,15 @@ QImage drawAppIcon()
     painter.setBrush(QColor(192, 0, 0));
     painter.drawEllipse(left, 4, 4);
     painter.drawEllipse(right, 4, 4);
+}
+
+QImage drawAppIcon(int size)
+{
+    QImage icon(size, size, QImage::Format_RGB888);
+    icon.fill(QColor(212, 208, 200));
+    QPainter painter(&icon);
+    painter.scale(size / 32.0, size / 32.0);
+    paintAppIcon(painter);
     painter.end();
     return icon;
 }

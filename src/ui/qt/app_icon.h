@@ -2,11 +2,18 @@
 
 #include <QImage>
 
+class QPainter;
+
 namespace orvanel {
 
-// The program's icon, 32 × 32 in 24-bit colour. The window draws it at start-up, which costs
-// less than decoding a PNG (Qt's image reader loads every format plugin first); the icon tool
-// writes the same picture to the PNG that is installed.
-QImage drawAppIcon();
+// The icon's picture on a 32 × 32 grid; the painter's transform gives it its size. The one
+// drawing of the icon: the window's icon, the installed PNGs of every size and the scalable SVG
+// all come from it.
+void paintAppIcon(QPainter &painter);
+
+// The icon at size × size pixels in 24-bit colour; at 32, the window's icon. The window draws
+// it at start-up, which costs less than decoding a PNG (Qt's image reader loads every format
+// plugin first); the icon tool writes the same picture to the files that are installed.
+QImage drawAppIcon(int size = 32);
 
 } // namespace orvanel
