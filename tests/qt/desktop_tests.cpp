@@ -65,7 +65,7 @@ TEST(CommandLine, StartsTheWindowOrExitsWithTheRightTextAndStatus)
         EXPECT_TRUE(usage.contains(part)) << part;
 }
 
-class DesktopFiles : public WindowDesktop
+class DesktopWindow : public WindowDesktop
 {
 protected:
     void SetUp() override
@@ -99,7 +99,7 @@ protected:
 };
 
 // The program hands a file named on its command line to this entry, once the window is up.
-TEST_F(DesktopFiles, NamedFileOpensAsLoadDoesAndTheNextLoadStartsThere)
+TEST_F(DesktopWindow, NamedFileOpensAsLoadDoesAndTheNextLoadStartsThere)
 {
     struct Case
     {
@@ -151,7 +151,7 @@ struct Drag
     QMimeData data;
 };
 
-TEST_F(DesktopFiles, DroppingOneFileLoadsItAndSeveralLoadNone)
+TEST_F(DesktopWindow, DroppingOneFileLoadsItAndSeveralLoadNone)
 {
     const QString entry = plotAt(5);
     struct Case
@@ -216,7 +216,7 @@ TEST_F(DesktopFiles, DroppingOneFileLoadsItAndSeveralLoadNone)
     }
 }
 
-TEST_F(DesktopFiles, ClosingAChangedTrackAsksFirst)
+TEST_F(DesktopWindow, ClosingAChangedTrackAsksFirst)
 {
     struct Case
     {
