@@ -3,6 +3,8 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
 RELEASE_DIR := build/release
+VERSION := $(shell grep -m 1 -o 'Orvanel VERSION [0-9.]*' CMakeLists.txt | cut -d ' ' -f 3)
+PACKAGE := $(RELEASE_DIR)/orvanel_$(VERSION)_$(shell dpkg --print-architecture 2>/dev/null || echo amd64).deb
 TEST_DIR := build/test
 BENCH_DIR := build/bench
 FUZZ_DIR := build/fuzz
@@ -13,7 +15,7 @@ SANITIZER_ENV := ASAN_OPTIONS=check_initialization_order=1:detect_leaks=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	$(if $(wildcard tests/lsan.supp),LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp)
 
-.PHONY: all deps build run test bench fuzz format clean
+.PHONY: all deps build run test package bench fuzz format clean
 
 all: build
 
@@ -31,7 +33,13 @@ test: deps
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANEL_SANITIZE=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	$(SANITIZER_ENV) ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
+	$(MAKE) package
+	bash tests/package/package_test.sh $(PACKAGE)
 	$(MAKE) fuzz FUZZ_SECONDS=10
+
+# The Debian package of the release build, with its dependencies from dpkg-shlibdeps.
+package: build
+	cd $(RELEASE_DIR) && cpack -G DEB
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DORVANEL_TESTS=OFF -DORVANEL_BENCH=ON

@@ -68,6 +68,42 @@ TEST(QtPrompts, ConfirmAsksYesOrNoWithTheWarningIconAndNoAsDefault)
     }
 }
 
+TEST(QtPrompts, AskSaveOffersSaveDiscardAndCancelWithSaveAsDefault)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(QMessageBox &)> answer;
+        SaveChoice choice;
+    } cases[] = {
+        { "Save", [](QMessageBox &box) { box.button(QMessageBox::Save)->click(); },
+            SaveChoice::Save },
+        { "Discard", [](QMessageBox &box) { box.button(QMessageBox::Discard)->click(); },
+            SaveChoice::Discard },
+        { "Cancel", [](QMessageBox &box) { box.button(QMessageBox::Cancel)->click(); },
+            SaveChoice::Cancel },
+        { "Esc", [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Escape); },
+            SaveChoice::Cancel },
+        { "Enter", [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Return); },
+            SaveChoice::Save },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QtPrompts prompts;
+        BoxSeen s;
+        whenShown<QMessageBox>([&](QMessageBox &box) {
+            s = seen(box);
+            c.answer(box);
+        });
+        EXPECT_EQ(prompts.askSave("The track has changes.", "Orvanel"), c.choice);
+        EXPECT_EQ(s.title, "Orvanel");
+        EXPECT_EQ(s.text, "The track has changes.");
+        EXPECT_EQ(s.icon, QMessageBox::Warning);
+        EXPECT_EQ(s.buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        EXPECT_EQ(s.defaultButton, QMessageBox::Save);
+    }
+}
+
 TEST(QtPrompts, NoticeShowsOkOnlyAndNoIcon)
 {
     QtPrompts prompts;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the real program in an X server of its own and checks its window from outside: caption,
 # size, no maximise button, the design's colours on the screen, Enter drawing a preview marker
-# that stays through unmapping and resizing, closing asking before an unsaved track is lost, and
-# SIGTERM ending the program without asking.
+# that stays through unmapping and resizing, closing asking before an unsaved track is lost,
+# SIGTERM ending the program without asking, and a named file that cannot be loaded showing its
+# message over the window.
 #
 #   smoke_test.sh ORVANEL WINDOW_GRAB WINDOW_CLOSE
 set -euo pipefail
@@ -229,6 +230,37 @@ if window="$(wait_for_window Orvanel 30)"; then
 else
     fail "no window the second time"
 fi
+# A file named on the command line that cannot be loaded shows its message over the window;
+# OK leaves the window open.
+printf '12345678\r\n' >"$work/refused.chk"
+for named in "$work/refused.chk" "$work/missing.chk"; do
+    QT_QPA_PLATFORM=xcb "$orvanel" "$named" >"$work/named.log" 2>&1 &
+    app_pid=$!
+    if ! window="$(wait_for_window Orvanel 30)"; then
+        fail "$named: no window"
+        continue
+    fi
+    # The message may be the first window found; the window it stands over is the main one.
+    over="$(xprop -id "$window" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # //p')"
+    [ -n "$over" ] && window="$((over))"
+    if message="$(wait_for_dialog Orvanel 10)"; then
+        xdotool windowfocus --sync "$message"
+        xdotool key --clearmodifiers Return
+        for _ in $(seq 50); do
+            xwininfo -id "$message" 2>/dev/null | grep -q "IsViewable" || break
+            sleep 0.1
+        done
+        xwininfo -id "$message" 2>/dev/null | grep -q "IsViewable" && fail "$named: OK left the message open"
+        xwininfo -id "$window" | grep -q "IsViewable" || fail "$named: the window went with the message"
+    else
+        fail "$named: no message over the window"
+    fi
+    kill -TERM "$app_pid"
+    wait_for_end "$app_pid" 10 || fail "$named: SIGTERM did not end the program"
+    wait "$app_pid" 2>/dev/null || true
+    app_pid=""
+done
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed; program output:"
     cat "$work/orvanel.log"

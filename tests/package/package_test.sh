@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Checks the Debian package that make package builds: its name, control fields and contents
+# with dpkg-deb, lintian's verdict where Debian offers lintian, and the unpacked program's
+# version and menu entry.
+#
+#   package_test.sh PACKAGE.deb
+set -euo pipefail
+
+deb="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+field() { dpkg-deb -f "$deb" "$1"; }
+
+version="$(field Version)"
+[ "$(field Package)" = orvanel ] || fail "Package: $(field Package)"
+[ "$(field Architecture)" = amd64 ] || fail "Architecture: $(field Architecture)"
+[ "$(basename "$deb")" = "orvanel_${version}_amd64.deb" ] || fail "file name $(basename "$deb")"
+[ "$(field Section)" = utils ] || fail "Section: $(field Section)"
+[ "$(field Priority)" = optional ] || fail "Priority: $(field Priority)"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+[ "$(field Description | head -n 1)" = "lay out checkpoint gates on a track map" ] \
+    || fail "Description: $(field Description | head -n 1)"
+[ "$(field Description | wc -l)" -gt 1 ] || fail "no long description"
+# dpkg-shlibdeps' form: every library the program links, each with its lowest version.
+depends="$(field Depends)"
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+    grep -qE "(^|, )${library//+/\\+} \(>= [0-9][^)]*\)" <<<"$depends" \
+        || fail "Depends lacks $library: $depends"
+done
+
+# Everything under /usr, owned by root, with the usual modes.
+expected="./usr/bin/orvanel 755
+./usr/share/applications/orvanel.desktop 644
+./usr/share/doc/orvanel/changelog.gz 644
+./usr/share/doc/orvanel/copyright 644
+./usr/share/icons/hicolor/128x128/apps/orvanel.png 644
+./usr/share/icons/hicolor/16x16/apps/orvanel.png 644
+./usr/share/icons/hicolor/256x256/apps/orvanel.png 644
+./usr/share/icons/hicolor/32x32/apps/orvanel.png 644
+./usr/share/icons/hicolor/48x48/apps/orvanel.png 644
+./usr/share/icons/hicolor/64x64/apps/orvanel.png 644
+./usr/share/icons/hicolor/scalable/apps/orvanel.svg 644
+./usr/share/man/man1/orvanel.1.gz 644
+./usr/share/metainfo/org.orvanel.Orvanel.metainfo.xml 644
+./usr/share/mime/packages/orvanel.xml 644"
+contents="$(dpkg-deb -c "$deb")"
+files="$(awk '$1 !~ /^d/ {
+        mode = 0
+        for (i = 2; i <= 10; i++) mode = mode * 2 + (substr($1, i, 1) != "-")
+        printf "%s %o\n", $6, mode
+    }' <<<"$contents" | LC_ALL=C sort)"
+[ "$files" = "$(LC_ALL=C sort <<<"$expected")" ] \
+    || fail "contents differ:"$'\n'"$(diff <(LC_ALL=C sort <<<"$expected") <(echo "$files") || true)"
+awk '{ print $2 }' <<<"$contents" | grep -vqx 'root/root' && fail "files not owned by root"
+awk '{ print $6 }' <<<"$contents" | grep -vqE '^\./(usr(/.*)?)?$' && fail "files outside /usr"
+
+if command -v lintian >/dev/null; then
+    # Errors and warnings fail; the info tags are shown.
+    status=0
+    report="$(lintian -I --fail-on error,warning "$deb" 2>&1)" || status=$?
+    report="$(grep -v 'running with root privileges' <<<"$report" || true)"
+    [ -n "$report" ] && echo "lintian:"$'\n'"$report"
+    [ "$status" = 0 ] || fail "lintian reports errors or warnings, or failed (status $status)"
+else
+    echo "lintian is not installed: skipped"
+fi
+
+# Unpacked, the program tells its version without a display, and the menu entry is valid and
+# names what the package holds.
+dpkg-deb -x "$deb" "$work/root"
+shown="$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$work/root/usr/bin/orvanel" --version)" \
+    || fail "the unpacked program's --version failed"
+[ "$shown" = "Orvanel $version" ] || fail "--version shows \"$shown\", not \"Orvanel $version\""
+desktop="$work/root/usr/share/applications/orvanel.desktop"
+desktop-file-validate "$desktop" || fail "desktop-file-validate refuses the menu entry"
+exec_program="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")"
+[ -x "$work/root/usr/bin/$exec_program" ] || fail "the menu entry runs $exec_program, not in /usr/bin"
+icon="$(sed -n 's/^Icon=//p' "$desktop")"
+[ -f "$work/root/usr/share/icons/hicolor/48x48/apps/$icon.png" ] || fail "no icon $icon"
+mime="$(sed -n 's/^MimeType=\([^;]*\);.*/\1/p' "$desktop")"
+grep -q "type=\"$mime\"" "$work/root/usr/share/mime/packages/orvanel.xml" \
+    || fail "the menu entry's type $mime is not the package's"
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "package passed: $(basename "$deb")"
