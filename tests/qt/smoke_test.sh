@@ -244,6 +244,7 @@ for named in "$work/refused.chk" "$work/missing.chk"; do
     over="$(xprop -id "$window" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # //p')"
     [ -n "$over" ] && window="$((over))"
     if message="$(wait_for_dialog Orvanel 10)"; then
+        echo "message $message over the window for $(basename "$named")"
         xdotool windowfocus --sync "$message"
         xdotool key --clearmodifiers Return
         for _ in $(seq 50); do
