@@ -1,7 +1,7 @@
 // The checkpoint reader on arbitrary bytes, fed whole, in small chunks, and through a source that
 // fails part way. Every run must accept or refuse with a result that matches a plain line split
-// of the bytes, hold no more entries than the line table addresses, and read no further than
-// the lines it needs.
+// of the bytes, hold no more entries than the line table addresses nor longer ones than the
+// bound, and read no further than the lines it needs.
 
 #include "core/numbers.h"
 #include "files/checkpoint_file.h"
@@ -92,6 +92,16 @@ Expectation expect(std::string_view bytes)
     if (!race || !other || *race < 0 || *other < 0 || *race + *other > maxReadEntries)
         return { InvalidFiletype {}, line0Seen, line0Ends };
 
+    // The first addressed entry line longer than the bound refuses the file as soon as the
+    // reader holds one byte more than the bound.
+    const std::size_t addressed = static_cast<std::size_t>(*race + *other);
+    for (std::size_t i = 1; i <= addressed && i < lines.size(); ++i) {
+        if (lines[i].text.size() > maxEntryLineLength) {
+            const auto start = static_cast<std::size_t>(lines[i].text.data() - bytes.data());
+            return { InvalidFiletype {}, start + maxEntryLineLength + 1, false };
+        }
+    }
+
     CheckpointContent content;
     content.countLine = std::string(line0);
     const auto lineText = [&](std::size_t i) {
@@ -137,6 +147,10 @@ void checkBounds(const ReadOutcome &outcome)
         return;
     FUZZ_CHECK(content->countLine.size() <= maxCountLineLength, "count line of %zu bytes",
         content->countLine.size());
+    for (const auto *list : { &content->race, &content->other }) {
+        for (const std::string &entry : *list)
+            FUZZ_CHECK(entry.size() <= maxEntryLineLength, "entry of %zu bytes", entry.size());
+    }
     const std::size_t entries = content->race.size() + content->other.size();
     FUZZ_CHECK(entries <= static_cast<std::size_t>(maxReadEntries), "%zu entries held", entries);
     const auto counts = chkSplit(content->countLine);
