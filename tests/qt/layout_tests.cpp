@@ -175,7 +175,8 @@ TEST_F(WindowLayout, FrameHasCaptionIconSizeAndNoMaximiseButton)
     const QImage icon = window->windowIcon().pixmap(32, 32).toImage();
     EXPECT_EQ(icon.size(), QSize(32, 32));
     EXPECT_FALSE(icon.hasAlphaChannel()) << "a 24-bit picture";
-    // The window draws its icon in code; the PNG installed for the desktop must be that picture.
+    // The window draws its icon in code, and the build draws the installed icons from the same
+    // code; the PNG kept in the repository holds the picture, so any change to it shows here.
     const QImage installed(QString::fromUtf8(ORVANEL_ICON_PNG));
     ASSERT_FALSE(installed.isNull()) << ORVANEL_ICON_PNG;
     EXPECT_EQ(icon.convertToFormat(QImage::Format_RGB32),
