@@ -340,7 +340,8 @@ TEST(CheckpointFile, RefusesAnAddressedEntryLineLongerThan4096Bytes)
         { "surplus line of 4097 bytes", "1 0\r\na\r\n" + tooLong + "\r\n", true },
     };
     for (const Case &c : cases) {
-        for (std::size_t chunk : { std::size_t { 7 }, std::size_t { 4096 }, std::size_t { 1 } << 20 }) {
+        for (std::size_t chunk :
+            { std::size_t { 7 }, std::size_t { 4096 }, std::size_t { 1 } << 20 }) {
             SCOPED_TRACE(std::string(c.name) + ", chunks of " + std::to_string(chunk));
             ChunkedSource source(c.bytes, chunk);
             const ReadOutcome outcome = chkRead(source);

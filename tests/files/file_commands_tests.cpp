@@ -352,29 +352,29 @@ TEST_F(FileCommands, LoadRefusedChangesNothing)
         { "device", "/dev/zero", "Not a regular file" },
     };
     for (const bool named : { false, true }) {
-    for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.name) + (named ? ", named" : ", from the dialog"));
-        prompts.asked.clear();
-        if (named) {
-            EXPECT_FALSE(loadFileCommand(s, prompts, c.path));
-        } else {
-            prompts.fileAnswers.push_back(c.path);
-            EXPECT_FALSE(loadCommand(s, prompts));
-        }
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (named ? ", named" : ", from the dialog"));
+            prompts.asked.clear();
+            if (named) {
+                EXPECT_FALSE(loadFileCommand(s, prompts, c.path));
+            } else {
+                prompts.fileAnswers.push_back(c.path);
+                EXPECT_FALSE(loadCommand(s, prompts));
+            }
 
-        const auto notices = prompts.notices();
-        EXPECT_EQ(prompts.asked.size(), named ? 1u : 2u);
-        ASSERT_EQ(notices.size(), 1u);
-        EXPECT_EQ(notices[0].title, "Orvanel");
-        if (c.message == "Invalid Filetype") {
-            EXPECT_EQ(notices[0].text, c.message);
-        } else {
-            EXPECT_NE(notices[0].text.find(c.path), std::string::npos) << notices[0].text;
-            EXPECT_NE(notices[0].text.find(c.message), std::string::npos) << notices[0].text;
+            const auto notices = prompts.notices();
+            EXPECT_EQ(prompts.asked.size(), named ? 1u : 2u);
+            ASSERT_EQ(notices.size(), 1u);
+            EXPECT_EQ(notices[0].title, "Orvanel");
+            if (c.message == "Invalid Filetype") {
+                EXPECT_EQ(notices[0].text, c.message);
+            } else {
+                EXPECT_NE(notices[0].text.find(c.path), std::string::npos) << notices[0].text;
+                EXPECT_NE(notices[0].text.find(c.message), std::string::npos) << notices[0].text;
+            }
+            EXPECT_EQ(observe(s), before);
+            EXPECT_EQ(s.cdbFileName, c.path);
         }
-        EXPECT_EQ(observe(s), before);
-        EXPECT_EQ(s.cdbFileName, c.path);
-    }
     }
 }
 

@@ -31,8 +31,10 @@ TEST(CommandLine, StartsTheWindowOrExitsWithTheRightTextAndStatus)
         { "a file", { "orvanel", "track.chk" }, true, "track.chk", 0, "", "" },
         { "a file named like an option, after --", { "orvanel", "--", "--version" }, true,
             "--version", 0, "", "" },
-        { "--version", { "orvanel", "--version" }, false, std::nullopt, 0, "Orvanel " ORVANEL_VERSION "\n", "" },
-        { "-v", { "/usr/bin/orvanel", "-v" }, false, std::nullopt, 0, "Orvanel " ORVANEL_VERSION "\n", "" },
+        { "--version", { "orvanel", "--version" }, false, std::nullopt, 0,
+            "Orvanel " ORVANEL_VERSION "\n", "" },
+        { "-v", { "/usr/bin/orvanel", "-v" }, false, std::nullopt, 0,
+            "Orvanel " ORVANEL_VERSION "\n", "" },
         { "--help", { "/usr/bin/orvanel", "--help" }, false, std::nullopt, 0,
             "Usage: orvanel [options] [FILE]\n", "" },
         { "-h after a file", { "orvanel", "a.chk", "-h" }, false, std::nullopt, 0,
@@ -51,13 +53,15 @@ TEST(CommandLine, StartsTheWindowOrExitsWithTheRightTextAndStatus)
         EXPECT_EQ(parsed.checkpointFile, c.file);
         EXPECT_EQ(parsed.exitStatus, c.exitStatus);
         if (c.output.startsWith("Usage:"))
-            EXPECT_TRUE(parsed.standardOutput.startsWith(c.output)) << parsed.standardOutput.toStdString();
+            EXPECT_TRUE(parsed.standardOutput.startsWith(c.output))
+                << parsed.standardOutput.toStdString();
         else
             EXPECT_EQ(parsed.standardOutput, c.output);
         if (c.error.isEmpty())
             EXPECT_TRUE(parsed.standardError.isEmpty()) << parsed.standardError.toStdString();
         else
-            EXPECT_TRUE(parsed.standardError.startsWith(c.error)) << parsed.standardError.toStdString();
+            EXPECT_TRUE(parsed.standardError.startsWith(c.error))
+                << parsed.standardError.toStdString();
     }
     // The usage lists every option and the argument.
     const QString usage = parseCommandLine({ "orvanel", "--help" }).standardOutput;
@@ -229,8 +233,7 @@ TEST_F(DesktopWindow, ClosingAChangedTrackAsksFirst)
         { "no change", false, std::nullopt, "", true },
         { "Save", true, SaveChoice::Save, path("saved.chk").toStdString(), true },
         { "Save cancelled", true, SaveChoice::Save, "", false },
-        { "Save that fails", true, SaveChoice::Save, path("none/saved.chk").toStdString(),
-            false },
+        { "Save that fails", true, SaveChoice::Save, path("none/saved.chk").toStdString(), false },
         { "Discard", true, SaveChoice::Discard, "", true },
         { "Cancel", true, SaveChoice::Cancel, "", false },
     };

@@ -134,8 +134,8 @@ TEST_F(CloseGuard, AsksAboutAChangedTrackAndClosesOnlyWhenItIsSavedOrDiscarded)
         { "Save", true, { SaveChoice::Save }, { target }, true, { "askSave", "save" } },
         { "Save, dialog cancelled", true, { SaveChoice::Save }, { "" }, false,
             { "askSave", "save" } },
-        { "Save that fails", true, { SaveChoice::Save }, { folder.file("none/track.chk") },
-            false, { "askSave", "save", "notice" } },
+        { "Save that fails", true, { SaveChoice::Save }, { folder.file("none/track.chk") }, false,
+            { "askSave", "save", "notice" } },
         { "Discard", true, { SaveChoice::Discard }, {}, true, { "askSave" } },
         { "Cancel", true, { SaveChoice::Cancel }, {}, false, { "askSave" } },
     };

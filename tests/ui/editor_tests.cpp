@@ -1,6 +1,6 @@
 #include "fake_prompts.h"
-#include "recording_surface.h"
 #include "files/checkpoint_file.h"
+#include "recording_surface.h"
 #include "ui/editor.h"
 
 #include <gtest/gtest.h>
@@ -300,7 +300,8 @@ TEST_F(EditorTest, PlottedEntryLinesStayFarBelowTheReadersBound)
 {
     constexpr std::size_t longestPlotted = 7 + 1 + 7 + 2 + 7 + 1 + 7 + 2 + 5 + 1 + 15;
     static_assert(longestPlotted * 50 < maxEntryLineLength);
-    const char *coordinates[] = { "0", ".", "5", "99.9999", "255.999", "255.9999999", "200", "1e9" };
+    const char *coordinates[]
+        = { "0", ".", "5", "99.9999", "255.999", "255.9999999", "200", "1e9" };
     const char *angles[] = { "-360", "-90", "0", "45", "90", "180", "270", "360" };
     const char *greys[] = { "0", "255", "999", "159", "160" };
     std::size_t longest = 0;

@@ -29,14 +29,15 @@ CommandLine parseCommandLine(const QStringList &arguments)
     parser.setApplicationDescription(
         QStringLiteral("Lays out checkpoint gates on a track map and saves them as checkpoint "
                        "files."));
-    const QCommandLineOption help(
-        { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("Show this help and quit."));
-    const QCommandLineOption version(
-        { QStringLiteral("v"), QStringLiteral("version") }, QStringLiteral("Show the version and quit."));
+    const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help") },
+        QStringLiteral("Show this help and quit."));
+    const QCommandLineOption version({ QStringLiteral("v"), QStringLiteral("version") },
+        QStringLiteral("Show the version and quit."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addPositionalArgument(QStringLiteral("FILE"),
-        QStringLiteral("A checkpoint file (.chk) to open, as LOAD opens one."), QStringLiteral("[FILE]"));
+        QStringLiteral("A checkpoint file (.chk) to open, as LOAD opens one."),
+        QStringLiteral("[FILE]"));
 
     CommandLine result;
     const auto usageError = [&](const QString &message) {

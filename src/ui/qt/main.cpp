@@ -39,7 +39,8 @@ int main(int argc, char *argv[])
         // Once the window is up, so that a refusal shows its message over it. Absolute, so that
         // the next Load dialog starts at it wherever the dialog browses.
         const std::string path
-            = QFile::encodeName(QFileInfo(*command.checkpointFile).absoluteFilePath()).toStdString();
+            = QFile::encodeName(QFileInfo(*command.checkpointFile).absoluteFilePath())
+                  .toStdString();
         QTimer::singleShot(0, &window, [&window, path] { window.editor().loadFile(path); });
     }
     return QApplication::exec();

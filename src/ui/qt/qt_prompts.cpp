@@ -46,8 +46,7 @@ bool QtPrompts::confirm(const std::string &message, const std::string &title)
 SaveChoice QtPrompts::askSave(const std::string &message, const std::string &title)
 {
     QMessageBox box(QMessageBox::Warning, text(title), text(message),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-        dialogParent());
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, dialogParent());
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
     case QMessageBox::Save:
@@ -62,8 +61,8 @@ SaveChoice QtPrompts::askSave(const std::string &message, const std::string &tit
 
 void QtPrompts::notice(const std::string &message, const std::string &title)
 {
-    QMessageBox box(QMessageBox::NoIcon, text(title), text(message), QMessageBox::Ok,
-        dialogParent());
+    QMessageBox box(
+        QMessageBox::NoIcon, text(title), text(message), QMessageBox::Ok, dialogParent());
     box.exec();
 }
 
