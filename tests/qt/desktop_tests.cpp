@@ -20,15 +20,18 @@ TEST(CommandLine, StartsTheWindowOrExitsWithTheRightTextAndStatus)
     struct Case
     {
         const char *name;
-        QStringList arguments;
+        std::vector<std::string> arguments;
         bool startWindow;
-        std::optional<QString> file;
+        std::optional<std::string> file;
         int exitStatus;
         QString output; // the exact standard output, or its start for the usage
         QString error; // the start of standard error
     } cases[] = {
         { "no argument", { "orvanel" }, true, std::nullopt, 0, "", "" },
         { "a file", { "orvanel", "track.chk" }, true, "track.chk", 0, "", "" },
+        // Not UTF-8: the bytes come through as they are.
+        { "a Latin-1 file name", { "orvanel", "Stra\xdf" "e.chk" }, true, "Stra\xdf" "e.chk", 0, "",
+            "" },
         { "a file named like an option, after --", { "orvanel", "--", "--version" }, true,
             "--version", 0, "", "" },
         { "--version", { "orvanel", "--version" }, false, std::nullopt, 0,

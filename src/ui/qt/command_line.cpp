@@ -1,7 +1,9 @@
 #include "command_line.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace orvanel {
 
@@ -23,8 +25,12 @@ QString usageText(const QCommandLineParser &parser, const QStringList &arguments
 
 } // namespace
 
-CommandLine parseCommandLine(const QStringList &arguments)
+CommandLine parseCommandLine(const std::vector<std::string> &raw)
 {
+    QStringList arguments;
+    for (const std::string &argument : raw)
+        arguments.push_back(QFile::decodeName(QByteArray::fromStdString(argument)));
+
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Lays out checkpoint gates on a track map and saves them as checkpoint "
@@ -63,8 +69,14 @@ CommandLine parseCommandLine(const QStringList &arguments)
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         return usageError(QStringLiteral("Only one FILE can be opened."));
-    if (!files.isEmpty())
-        result.checkpointFile = files.constFirst();
+    if (!files.isEmpty()) {
+        // The name's own bytes: one that is not UTF-8 does not survive the decoding. The file
+        // comes after every option, and no option decodes to the same text.
+        for (std::size_t i = raw.size(); i-- > 1 && !result.checkpointFile;) {
+            if (arguments[static_cast<qsizetype>(i)] == files.constFirst())
+                result.checkpointFile = raw[i];
+        }
+    }
     return result;
 }
 

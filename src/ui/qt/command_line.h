@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace orvanel {
 
@@ -11,8 +12,8 @@ namespace orvanel {
 struct CommandLine
 {
     bool startWindow = true;
-    // Opened at start-up as LOAD opens the dialog's file.
-    std::optional<QString> checkpointFile;
+    // Opened at start-up as LOAD opens the dialog's file; the name's bytes as given.
+    std::optional<std::string> checkpointFile;
 
     // Without the window: the exit status and what goes to standard output and error.
     int exitStatus = 0;
@@ -23,8 +24,8 @@ struct CommandLine
 // The exit status of a command line that cannot be used, as usual for a usage error.
 inline constexpr int usageErrorStatus = 2;
 
-// Parses the program's arguments, the program's name first. Needs no application object, so
-// --help and --version work without a display.
-CommandLine parseCommandLine(const QStringList &arguments);
+// Parses the program's arguments (bytes, as the system gives them), the program's name first.
+// Needs no application object, so --help and --version work without a display.
+CommandLine parseCommandLine(const std::vector<std::string> &arguments);
 
 } // namespace orvanel

@@ -3,21 +3,20 @@
 #include "qt_prompts.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QStyleFactory>
 #include <QTimer>
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 int main(int argc, char *argv[])
 {
     // Parsed before the application object exists: --help, --version and a usage error need no
     // display, and no window opens for them.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.push_back(QFile::decodeName(argv[i]));
-    const orvanel::CommandLine command = orvanel::parseCommandLine(arguments);
+    const orvanel::CommandLine command
+        = orvanel::parseCommandLine(std::vector<std::string>(argv, argv + argc));
     if (!command.startWindow) {
         std::fputs(command.standardOutput.toLocal8Bit().constData(), stdout);
         std::fputs(command.standardError.toLocal8Bit().constData(), stderr);
@@ -38,9 +37,10 @@ int main(int argc, char *argv[])
     if (command.checkpointFile) {
         // Once the window is up, so that a refusal shows its message over it. Absolute, so that
         // the next Load dialog starts at it wherever the dialog browses.
-        const std::string path
-            = QFile::encodeName(QFileInfo(*command.checkpointFile).absoluteFilePath())
-                  .toStdString();
+        std::error_code error;
+        const std::filesystem::path given(*command.checkpointFile);
+        const std::filesystem::path absolute = std::filesystem::absolute(given, error);
+        const std::string path = given.empty() || error ? given.string() : absolute.string();
         QTimer::singleShot(0, &window, [&window, path] { window.editor().loadFile(path); });
     }
     return QApplication::exec();
