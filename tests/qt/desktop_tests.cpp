@@ -30,8 +30,14 @@ TEST(CommandLine, StartsTheWindowOrExitsWithTheRightTextAndStatus)
         { "no argument", { "orvanel" }, true, std::nullopt, 0, "", "" },
         { "a file", { "orvanel", "track.chk" }, true, "track.chk", 0, "", "" },
         // Not UTF-8: the bytes come through as they are.
-        { "a Latin-1 file name", { "orvanel", "Stra\xdf" "e.chk" }, true, "Stra\xdf" "e.chk", 0, "",
-            "" },
+        { "a Latin-1 file name",
+            { "orvanel",
+                "Stra\xdf"
+                "e.chk" },
+            true,
+            "Stra\xdf"
+            "e.chk",
+            0, "", "" },
         { "a file named like an option, after --", { "orvanel", "--", "--version" }, true,
             "--version", 0, "", "" },
         { "--version", { "orvanel", "--version" }, false, std::nullopt, 0,
@@ -143,35 +149,51 @@ TEST_F(DesktopWindow, NamedFileOpensAsLoadDoesAndTheNextLoadStartsThere)
     }
 }
 
-// A drag of local files, as a file manager starts it, over the field at the window's (30, 60).
+// A drag of local files, as a file manager starts it: each name's bytes percent-encoded.
 struct Drag
 {
-    explicit Drag(const QStringList &paths)
+    explicit Drag(const std::vector<std::string> &paths)
     {
         QList<QUrl> urls;
-        for (const QString &path : paths)
-            urls.push_back(QUrl::fromLocalFile(path));
+        QStringList names;
+        for (const std::string &path : paths) {
+            const QByteArray bytes = QByteArray::fromStdString(path);
+            urls.push_back(QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/")));
+            names.push_back(QString::fromLocal8Bit(bytes));
+        }
         data.setUrls(urls);
         // File managers send the names as text too, which a field would take.
-        data.setText(paths.join('\n'));
+        data.setText(names.join('\n'));
     }
     QMimeData data;
 };
 
 TEST_F(DesktopWindow, DroppingOneFileLoadsItAndSeveralLoadNone)
 {
+    const auto file = [this](const char *name) { return path(name).toStdString(); };
+    // A name in Latin-1, which no UTF-8 decoding keeps.
+    const std::string latin1 = file("Stra")
+        + "\xdf"
+          "e.chk";
+    {
+        std::FILE *out = std::fopen(latin1.c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        std::fputs("1 0\r\nrace \xdf\r\n", out);
+        std::fclose(out);
+    }
     const QString entry = plotAt(5);
     struct Case
     {
         const char *name;
-        QStringList files;
+        std::vector<std::string> files;
         Rows race;
         std::string notice;
     } cases[] = {
-        { "two files", { path("good.chk"), path("refused.chk") }, { entry },
+        { "two files", { file("good.chk"), file("refused.chk") }, { entry },
             "Drop one checkpoint file at a time. None of the 2 files was loaded." },
-        { "a refused file", { path("refused.chk") }, { entry }, "Invalid Filetype" },
-        { "one good file", { path("good.chk") }, { "race one", "race two" }, "" },
+        { "a refused file", { file("refused.chk") }, { entry }, "Invalid Filetype" },
+        { "one good file", { file("good.chk") }, { "race one", "race two" }, "" },
+        { "a name that is not UTF-8", { latin1 }, { QString::fromLatin1("race \xdf") }, "" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -215,7 +237,7 @@ TEST_F(DesktopWindow, DroppingOneFileLoadsItAndSeveralLoadNone)
     FieldEdit alone;
     for (const bool files : { false, true }) {
         SCOPED_TRACE(files ? "files" : "text");
-        Drag drag({ path("good.chk") });
+        Drag drag({ path("good.chk").toStdString() });
         QDragEnterEvent fieldEnter(QPoint(5, 5), Qt::CopyAction, files ? &drag.data : &text,
             Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&alone, &fieldEnter);

@@ -581,7 +581,10 @@ std::optional<std::vector<std::string>> droppedFiles(const QMimeData *data)
     for (const QUrl &url : data->urls()) {
         if (!url.isLocalFile())
             return std::nullopt;
-        paths.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+        // The path's own bytes: a name that is not UTF-8 arrives percent-encoded, and would not
+        // survive toLocalFile().
+        paths.push_back(
+            QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString());
     }
     return paths;
 }
