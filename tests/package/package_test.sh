@@ -34,6 +34,7 @@ for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     grep -qE "(^|, )${library//+/\\+} \(>= [0-9][^)]*\)" <<<"$depends" \
         || fail "Depends lacks $library: $depends"
 done
+grep -qE '(^|, )fonts-liberation(,|$| )' <<<"$depends" || fail "Depends lacks fonts-liberation: $depends"
 
 # Everything under /usr, owned by root, with the usual modes.
 expected="./usr/bin/orvanel 755
