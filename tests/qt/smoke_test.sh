@@ -148,22 +148,6 @@ check_points "$work/resized.png" "${marker[@]}" "20,57 0 128 0 X1val green" \
 
 kill -0 "$app_pid" 2>/dev/null || fail "the program has ended on its own"
 
-# Prints the id of a dialog named $1 that stands over the main window, waiting up to $2 seconds.
-wait_for_dialog() {
-    local name="$1" seconds="$2" id _
-    for _ in $(seq $((seconds * 10))); do
-        for id in $(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null); do
-            if [ "$id" != "$window" ] && xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null \
-                | grep -qi "$(printf '0x%x' "$window")\$"; then
-                echo "$id"
-                return 0
-            fi
-        done
-        sleep 0.1
-    done
-    return 1
-}
-
 # Waits up to $2 seconds for the process $1 to end.
 wait_for_end() {
     local _
@@ -177,7 +161,7 @@ wait_for_end() {
 # The plotted gate is not saved: the close button (the window manager protocol's
 # WM_DELETE_WINDOW) asks first. Esc is Cancel and keeps the window.
 "$close" "$window"
-if question="$(wait_for_dialog Orvanel 10)"; then
+if question="$(wait_for_dialog Orvanel "$window" 10)"; then
     echo "question $question"
     # Typed, not sent to the window: it is gone before the key's release would reach it.
     xdotool windowfocus --sync "$question"
@@ -196,7 +180,7 @@ fi
 # Asked again, Discard (Tab from the default Save, then Space) ends the program, cleanly (a
 # sanitizer report would make it fail).
 "$close" "$window"
-if question="$(wait_for_dialog Orvanel 10)"; then
+if question="$(wait_for_dialog Orvanel "$window" 10)"; then
     xdotool windowfocus --sync "$question"
     xdotool key --clearmodifiers Tab space
 else
@@ -243,7 +227,7 @@ for named in "$work/refused.chk" "$work/missing.chk"; do
     # The message may be the first window found; the window it stands over is the main one.
     over="$(xprop -id "$window" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # //p')"
     [ -n "$over" ] && window="$((over))"
-    if message="$(wait_for_dialog Orvanel 10)"; then
+    if message="$(wait_for_dialog Orvanel "$window" 10)"; then
         echo "message $message over the window for $(basename "$named")"
         xdotool windowfocus --sync "$message"
         xdotool key --clearmodifiers Return

@@ -2,8 +2,8 @@
 # The track map in the real program under its own X server, driven with real keys and clicks:
 # Ctrl+M opens "Track map" beside the main window, a press on the map sets the left post (the
 # next gate appears under it), and Enter in the map plots (the gate's left post is drawn and the
-# main window's compass shows the marker). Closing the main window with the map open still ends
-# the program cleanly.
+# main window's compass shows the marker). Closing the main window with the map open, after the
+# question about the unsaved gate is answered Discard, still ends the program cleanly.
 #
 #   track_map_x11_test.sh ORVANEL WINDOW_GRAB WINDOW_CLOSE
 set -euo pipefail
@@ -101,7 +101,15 @@ expect_pixels "$map" "248,91 0 0 255 plotted left post's dot"
 expect_pixels "$main" "484,104 192 0 0 compass marker end"
 
 kill -0 "$app_pid" 2>/dev/null || fail "the program has ended on its own"
+# The plotted gate is not saved, so closing asks first; Discard (Tab from the default Save,
+# then Space) goes on closing.
 "$close" "$main"
+if question="$(wait_for_dialog Orvanel "$main" 10)"; then
+    xdotool windowfocus --sync "$question"
+    xdotool key --clearmodifiers Tab space
+else
+    fail "closing the main window over an unsaved gate asked nothing"
+fi
 ended=0
 for _ in $(seq 100); do
     if ! kill -0 "$app_pid" 2>/dev/null; then

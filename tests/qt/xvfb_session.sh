@@ -1,5 +1,5 @@
-# Sourced by the smoke test and the screenshot script: an X server of our own on a free display,
-# and a wait for a window by its name.
+# Sourced by the real-X11 tests and the screenshot script: an X server of our own on a free
+# display, and waits for a window by its name and for a dialog over a window.
 
 # Starts Xvfb on a display it picks itself and exports DISPLAY; XVFB_SCREEN may ask for another
 # screen size than 1024x768x24.
@@ -42,6 +42,23 @@ wait_for_window() {
             echo "$id"
             return 0
         fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# Prints the id of a window named exactly $1 that stands over the window $2 (its transient),
+# waiting up to $3 seconds: a message box or question of the program.
+wait_for_dialog() {
+    local name="$1" over="$2" seconds="$3" id _
+    for _ in $(seq $((seconds * 10))); do
+        for id in $(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null); do
+            if [ "$id" != "$over" ] && xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null \
+                | grep -qi "$(printf '0x%x' "$over")\$"; then
+                echo "$id"
+                return 0
+            fi
+        done
         sleep 0.1
     done
     return 1

@@ -15,24 +15,21 @@ QString text(const std::string &s)
     return QString::fromStdString(s);
 }
 
-// The active window, or else the program's visible window: a file named on the command line is
-// loaded before the window manager has activated the window.
-QWidget *dialogParent()
-{
-    if (QWidget *active = QApplication::activeWindow())
-        return active;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && widget->isWindow() && !widget->inherits("QMenu"))
-            return widget;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 QtPrompts::~QtPrompts()
 {
     delete m_fileDialog.data();
+}
+
+QWidget *QtPrompts::dialogParent() const
+{
+    // Every question is about the main window's track, also when another window of the
+    // program is active (closing the main window from the track map, say), and before the
+    // window manager has activated it (a file named on the command line).
+    if (m_window && m_window->isVisible())
+        return m_window;
+    return QApplication::activeWindow();
 }
 
 bool QtPrompts::confirm(const std::string &message, const std::string &title)

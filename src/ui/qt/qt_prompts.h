@@ -5,6 +5,7 @@
 #include <QPointer>
 
 class QFileDialog;
+class QWidget;
 
 namespace orvanel {
 
@@ -24,13 +25,18 @@ public:
     std::string saveFileName(const std::string &filter, const std::string &proposed) override;
     std::string openFileName(const std::string &filter, const std::string &current) override;
 
+    // The window the dialogs stand over; without one, the active window.
+    void setWindow(QWidget *window) { m_window = window; }
+
 private:
+    QWidget *dialogParent() const;
     QFileDialog &fileDialog();
     std::string runFileDialog(bool save, const std::string &filter, const std::string &name);
 
     // The window that opens a dialog may go before the prompts do; it then takes the dialog
     // along, and the pointer turns null.
     QPointer<QFileDialog> m_fileDialog;
+    QPointer<QWidget> m_window;
 };
 
 } // namespace orvanel
