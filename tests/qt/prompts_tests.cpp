@@ -104,6 +104,29 @@ TEST(QtPrompts, AskSaveOffersSaveDiscardAndCancelWithSaveAsDefault)
     }
 }
 
+TEST(QtPrompts, DialogsStandOverTheirWindowWhileAnotherIsActive)
+{
+    QWidget owner;
+    QWidget other;
+    owner.show();
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    for (const bool set : { false, true }) {
+        SCOPED_TRACE(set ? "with its window" : "without");
+        QtPrompts prompts;
+        if (set)
+            prompts.setWindow(&owner);
+        QWidget *parent = nullptr;
+        whenShown<QMessageBox>([&](QMessageBox &box) {
+            parent = box.parentWidget();
+            box.button(QMessageBox::Cancel)->click();
+        });
+        prompts.askSave("The track has changes.", "Orvanel");
+        EXPECT_EQ(parent, set ? &owner : &other);
+    }
+}
+
 TEST(QtPrompts, NoticeShowsOkOnlyAndNoIcon)
 {
     QtPrompts prompts;
