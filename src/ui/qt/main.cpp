@@ -16,6 +16,7 @@ int main(int argc, char *argv[])
 
     orvanel::QtPrompts prompts;
     orvanel::MainWindow window(prompts);
+    prompts.setOwner(&window);
     window.show();
     return QApplication::exec();
 }

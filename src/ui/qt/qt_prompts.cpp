@@ -22,19 +22,43 @@ QtPrompts::~QtPrompts()
     delete m_fileDialog.data();
 }
 
+void QtPrompts::setOwner(QWidget *window)
+{
+    m_owner = window;
+}
+
+QWidget *QtPrompts::owner() const
+{
+    return m_owner ? m_owner.data() : QApplication::activeWindow();
+}
+
+int QtPrompts::runModal(QDialog &dialog) const
+{
+    const QPointer<QWidget> window = owner();
+    const int result = dialog.exec();
+    // Enter in the file name box closes the dialog from inside the name completer's key
+    // handling. On X11 the box still has the focus then (the server reports the change later),
+    // so the completer leaves its popup up, where it would swallow the next click.
+    while (QWidget *popup = QApplication::activePopupWidget())
+        popup->hide();
+    // Without a window manager nobody hands the focus back: keys would go nowhere.
+    if (window && window->isVisible())
+        window->activateWindow();
+    return result;
+}
+
 bool QtPrompts::confirm(const std::string &message, const std::string &title)
 {
-    QMessageBox box(QMessageBox::Warning, text(title), text(message),
-        QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    QMessageBox box(
+        QMessageBox::Warning, text(title), text(message), QMessageBox::Yes | QMessageBox::No, owner());
     box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return runModal(box) == QMessageBox::Yes;
 }
 
 void QtPrompts::notice(const std::string &message, const std::string &title)
 {
-    QMessageBox box(QMessageBox::NoIcon, text(title), text(message), QMessageBox::Ok,
-        QApplication::activeWindow());
-    box.exec();
+    QMessageBox box(QMessageBox::NoIcon, text(title), text(message), QMessageBox::Ok, owner());
+    runModal(box);
 }
 
 std::string QtPrompts::saveFileName(const std::string &filter, const std::string &proposed)
@@ -50,7 +74,7 @@ std::string QtPrompts::openFileName(const std::string &filter, const std::string
 QFileDialog &QtPrompts::fileDialog()
 {
     if (!m_fileDialog) {
-        m_fileDialog = new QFileDialog(QApplication::activeWindow());
+        m_fileDialog = new QFileDialog(owner());
         m_fileDialog->setObjectName("cdbFile");
         // Added to a name typed without an extension.
         m_fileDialog->setDefaultSuffix("chk");
@@ -66,7 +90,7 @@ std::string QtPrompts::runFileDialog(bool save, const std::string &filter, const
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilter(text(filter));
     dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(name)));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (runModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
 }

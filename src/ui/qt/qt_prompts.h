@@ -4,7 +4,9 @@
 
 #include <QPointer>
 
+class QDialog;
 class QFileDialog;
+class QWidget;
 
 namespace orvanel {
 
@@ -18,18 +20,25 @@ public:
     QtPrompts(const QtPrompts &) = delete;
     QtPrompts &operator=(const QtPrompts &) = delete;
 
+    // The window the dialogs stand over and give the focus back to; without one, the window
+    // that is active when a dialog opens.
+    void setOwner(QWidget *window);
+
     bool confirm(const std::string &text, const std::string &title) override;
     void notice(const std::string &text, const std::string &title) override;
     std::string saveFileName(const std::string &filter, const std::string &proposed) override;
     std::string openFileName(const std::string &filter, const std::string &current) override;
 
 private:
+    QWidget *owner() const;
+    int runModal(QDialog &dialog) const;
     QFileDialog &fileDialog();
     std::string runFileDialog(bool save, const std::string &filter, const std::string &name);
 
     // The window that opens a dialog may go before the prompts do; it then takes the dialog
     // along, and the pointer turns null.
     QPointer<QFileDialog> m_fileDialog;
+    QPointer<QWidget> m_owner;
 };
 
 } // namespace orvanel
