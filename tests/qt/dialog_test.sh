@@ -65,8 +65,13 @@ wait_until() {
     return 1
 }
 
+main_window() {
+    xdotool search --onlyvisible --pid "$app_pid" --name '^Orvanel$' 2>/dev/null | head -n 1
+}
+main_window_mapped() { [ -n "$(main_window)" ]; }
 windows_are() { [ "$(mapped_windows)" = "$1" ]; }
 focus_is_main() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$main" ]; }
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 clipboard_is() { [ "$("$clipboard" 2>/dev/null)" = "$1" ]; }
 
 file_dialog() {
@@ -164,13 +169,14 @@ run_case() {
     (cd "$folder" && XDG_CONFIG_HOME="$work/$name.config" QT_QPA_PLATFORM=xcb \
         exec "$orvanel" >"$work/$name.log" 2>&1) &
     app_pid=$!
-    if ! main="$(wait_for_window Orvanel 30)"; then
+    if ! wait_until main_window_mapped; then
         echo "FAIL $name: no window \"Orvanel\" appeared"
         cat "$work/$name.log"
         failures=$((failures + 1))
         stop_program
         return
     fi
+    main="$(main_window)"
     local report=""
     while read -r line; do
         number=$((number + 1))
@@ -370,9 +376,30 @@ key Escape
 windows Orvanel
 focus"
 
-for ((i = 0; i < ${#cases[@]}; i += 2)); do
-    run_case "${cases[i]}" "${cases[i + 1]}"
+# Once with no window manager, where nobody but the program moves the focus, and once under
+# one.
+wm_pid=""
+for wm in none openbox; do
+    echo "window manager: $wm"
+    if [ "$wm" = openbox ]; then
+        # Its own settings as installed, not the user's.
+        XDG_CONFIG_HOME="$work/openbox.config" openbox >"$work/openbox.log" 2>&1 &
+        wm_pid=$!
+        if ! wait_until wm_running; then
+            echo "FAIL: openbox did not start"
+            cat "$work/openbox.log"
+            failures=$((failures + 1))
+            break
+        fi
+    fi
+    for ((i = 0; i < ${#cases[@]}; i += 2)); do
+        run_case "$wm.${cases[i]}" "${cases[i + 1]}"
+    done
 done
+if [ -n "$wm_pid" ]; then
+    kill "$wm_pid" 2>/dev/null || true
+    wait "$wm_pid" 2>/dev/null || true
+fi
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures case(s) failed"

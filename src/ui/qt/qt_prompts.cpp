@@ -39,7 +39,8 @@ int QtPrompts::runModal(QDialog &dialog) const
     // Enter in the file name box closes the dialog from inside the name completer's key
     // handling. On X11 the box still has the focus then (the server reports the change later),
     // so the completer leaves its popup up, where it would swallow the next click.
-    while (QWidget *popup = QApplication::activePopupWidget())
+    for (QWidget *popup = QApplication::activePopupWidget(); popup && popup->isVisible();
+         popup = QApplication::activePopupWidget())
         popup->hide();
     // Without a window manager nobody hands the focus back: keys would go nowhere.
     if (window && window->isVisible())
