@@ -68,6 +68,7 @@ wait_until() {
 main_window() {
     xdotool search --onlyvisible --pid "$app_pid" --name '^Orvanel$' 2>/dev/null | head -n 1
 }
+program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 main_window_mapped() { [ -n "$(main_window)" ]; }
 windows_are() { [ "$(mapped_windows)" = "$1" ]; }
 focus_is_main() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$main" ]; }
@@ -78,7 +79,7 @@ file_dialog() {
     xdotool search --onlyvisible --pid "$app_pid" --name '^(Load|Save)$' 2>/dev/null | tail -n 1
 }
 
-# Clicks (button 1, or $3 clicks) at a named place of the file dialog on top.
+# Clicks button 1 ($2 times, once by default) at a named place of the open file dialog.
 click_dialog() {
     local place="${dialog_places[$1]}" id x y geometry width height
     id="$(file_dialog)"
@@ -98,7 +99,7 @@ step() {
     case "$verb" in
     put)
         read -r name _ <<<"$rest"
-        printf "${rest#"$name" }" >"$folder/$name"
+        printf '%b' "${rest#"$name" }" >"$folder/$name"
         ;;
     click | rclick)
         local button=1
@@ -109,8 +110,10 @@ step() {
     dclick) click_dialog "$rest" 1 ;;
     ddouble) click_dialog "$rest" 2 ;;
     type) xdotool type --delay 30 "$rest" ;;
-    # shellcheck disable=SC2086
-    key) xdotool key $rest ;;
+    key)
+        # shellcheck disable=SC2086 # one word a key
+        xdotool key $rest
+        ;;
     windows)
         if ! wait_until windows_are "$rest"; then
             echo "mapped windows: $(mapped_windows); want: $rest"
@@ -133,11 +136,11 @@ step() {
     file)
         read -r name _ <<<"$rest"
         want="${rest#"$name" }"
-        if ! cmp -s <(printf "$want") "$folder/$name"; then
+        if ! cmp -s <(printf '%b' "$want") "$folder/$name"; then
             echo "$name holds:"
             od -c "$folder/$name" 2>&1 | head -n 8
             echo "want:"
-            printf "$want" | od -c | head -n 8
+            printf '%b' "$want" | od -c | head -n 8
             return 1
         fi
         ;;
@@ -179,9 +182,10 @@ run_case() {
     main="$(main_window)"
     local report=""
     while read -r line; do
-        number=$((number + 1))
         read -r verb rest <<<"$line"
-        [ -z "$verb" ] || [ "$verb" = put ] && continue
+        [ -z "$verb" ] && continue
+        number=$((number + 1))
+        [ "$verb" = put ] && continue
         if ! report="$(step "$verb" "$rest" 2>&1)"; then
             echo "FAIL $name, step $number ($line): $report"
             failures=$((failures + 1))
@@ -191,7 +195,7 @@ run_case() {
     done <<<"$steps"
     "$close" "$main"
     local status=0
-    if ! wait_until eval '! kill -0 "$app_pid" 2>/dev/null'; then
+    if ! wait_until program_ended; then
         echo "FAIL $name: closing the window did not end the program"
         failures=$((failures + 1))
         stop_program
