@@ -7,7 +7,7 @@
 #   dialog_test.sh ORVANEL CLIPBOARD_TEXT WINDOW_CLOSE
 set -euo pipefail
 
-orvanel="$1"
+orvanel="$(realpath "$1")"
 clipboard="$2"
 close="$3"
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -73,6 +73,7 @@ main_window_mapped() { [ -n "$(main_window)" ]; }
 windows_are() { [ "$(mapped_windows)" = "$1" ]; }
 focus_is_main() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$main" ]; }
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+wm_up_or_gone() { wm_running || ! kill -0 "$wm_pid" 2>/dev/null; }
 clipboard_is() { [ "$("$clipboard" 2>/dev/null)" = "$1" ]; }
 
 file_dialog() {
@@ -380,21 +381,33 @@ key Escape
 windows Orvanel
 focus"
 
+# Openbox with its settings as installed, not the user's. Under a loaded machine it has once
+# failed to open the display at the first try, so it gets three.
+start_openbox() {
+    local _
+    for _ in 1 2 3; do
+        XDG_CONFIG_HOME="$work/openbox.config" openbox >"$work/openbox.log" 2>&1 &
+        wm_pid=$!
+        wait_until wm_up_or_gone
+        wm_running && return 0
+        kill "$wm_pid" 2>/dev/null || true
+        wait "$wm_pid" 2>/dev/null || true
+        wm_pid=""
+    done
+    return 1
+}
+
 # Once with no window manager, where nobody but the program moves the focus, and once under
 # one.
 wm_pid=""
 for wm in none openbox; do
     echo "window manager: $wm"
-    if [ "$wm" = openbox ]; then
-        # Its own settings as installed, not the user's.
-        XDG_CONFIG_HOME="$work/openbox.config" openbox >"$work/openbox.log" 2>&1 &
-        wm_pid=$!
-        if ! wait_until wm_running; then
-            echo "FAIL: openbox did not start"
-            cat "$work/openbox.log"
-            failures=$((failures + 1))
-            break
-        fi
+    if [ "$wm" = openbox ] && ! start_openbox; then
+        echo "FAIL: openbox did not start"
+        cat "$work/openbox.log"
+        kill -0 "$xvfb_pid" 2>/dev/null || echo "(the X server has ended)"
+        failures=$((failures + 1))
+        break
     fi
     for ((i = 0; i < ${#cases[@]}; i += 2)); do
         run_case "$wm.${cases[i]}" "${cases[i + 1]}"
