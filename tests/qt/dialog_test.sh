@@ -70,6 +70,7 @@ main_window() {
 }
 program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 main_window_mapped() { [ -n "$(main_window)" ]; }
+main_window_up_or_gone() { main_window_mapped || program_ended; }
 windows_are() { [ "$(mapped_windows)" = "$1" ]; }
 focus_is_main() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$main" ]; }
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
@@ -170,10 +171,22 @@ run_case() {
     while read -r verb rest; do
         [ "$verb" = put ] && step put "$rest"
     done <<<"$steps"
-    (cd "$folder" && XDG_CONFIG_HOME="$work/$name.config" QT_QPA_PLATFORM=xcb \
-        exec "$orvanel" >"$work/$name.log" 2>&1) &
-    app_pid=$!
-    if ! wait_until main_window_mapped; then
+    local attempt
+    for attempt in 1 2; do
+        (cd "$folder" && XDG_CONFIG_HOME="$work/$name.config" QT_QPA_PLATFORM=xcb \
+            exec "$orvanel" >"$work/$name.log" 2>&1) &
+        app_pid=$!
+        wait_until main_window_up_or_gone
+        # On a loaded machine the X server has refused a connection now and then; that is
+        # not the program's doing, so the start is tried once more.
+        if main_window_mapped || [ "$attempt" = 2 ] \
+            || ! grep -q "could not connect to display" "$work/$name.log"; then
+            break
+        fi
+        echo "note $name: the X server refused the program's connection; starting it again"
+        stop_program
+    done
+    if ! main_window_mapped; then
         echo "FAIL $name: no window \"Orvanel\" appeared"
         cat "$work/$name.log"
         failures=$((failures + 1))
