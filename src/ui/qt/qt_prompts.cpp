@@ -50,8 +50,8 @@ int QtPrompts::runModal(QDialog &dialog) const
 
 bool QtPrompts::confirm(const std::string &message, const std::string &title)
 {
-    QMessageBox box(
-        QMessageBox::Warning, text(title), text(message), QMessageBox::Yes | QMessageBox::No, owner());
+    QMessageBox box(QMessageBox::Warning, text(title), text(message),
+        QMessageBox::Yes | QMessageBox::No, owner());
     box.setDefaultButton(QMessageBox::No);
     return runModal(box) == QMessageBox::Yes;
 }
