@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace orvanel {
 namespace {
@@ -116,7 +117,7 @@ TEST(QtPrompts, DialogsStandOverTheirWindowWhileAnotherIsActive)
         SCOPED_TRACE(set ? "with its window" : "without");
         QtPrompts prompts;
         if (set)
-            prompts.setWindow(&owner);
+            prompts.setOwner(&owner);
         QWidget *parent = nullptr;
         whenShown<QMessageBox>([&](QMessageBox &box) {
             parent = box.parentWidget();
@@ -180,6 +181,26 @@ TEST(QtPrompts, FileDialogProposesTheNameAndAddsTheExtension)
     EXPECT_EQ(prompts.openFileName("Checkpoint File (*.chk)", saved), "");
     EXPECT_EQ(again, used);
     EXPECT_EQ(start, QString::fromStdString(saved));
+}
+
+TEST(QtPrompts, EveryDialogStandsOverTheOwnerWindow)
+{
+    QWidget owner;
+    owner.show();
+    QtPrompts prompts;
+    prompts.setOwner(&owner);
+    std::vector<QWidget *> parents;
+    const auto record = [&](QDialog &dialog) {
+        parents.push_back(dialog.parentWidget());
+        dialog.reject();
+    };
+    whenShown<QDialog>(record);
+    prompts.confirm("Are you sure?", "Clear all fields");
+    whenShown<QDialog>(record);
+    prompts.notice("Invalid Filetype", "Orvanel");
+    whenShown<QDialog>(record);
+    prompts.openFileName("Checkpoint File (*.chk)", "");
+    EXPECT_EQ(parents, (std::vector<QWidget *> { &owner, &owner, &owner }));
 }
 
 } // namespace

@@ -33,7 +33,7 @@ int main(int argc, char *argv[])
 
     orvanel::QtPrompts prompts;
     orvanel::MainWindow window(prompts);
-    prompts.setWindow(&window);
+    prompts.setOwner(&window);
     window.show();
     if (command.checkpointFile) {
         // Once the window is up, so that a refusal shows its message over it. Absolute, so that

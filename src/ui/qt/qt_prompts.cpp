@@ -22,30 +22,50 @@ QtPrompts::~QtPrompts()
     delete m_fileDialog.data();
 }
 
-QWidget *QtPrompts::dialogParent() const
+void QtPrompts::setOwner(QWidget *window)
 {
-    // Every question is about the main window's track, also when another window of the
-    // program is active (closing the main window from the track map, say), and before the
-    // window manager has activated it (a file named on the command line).
-    if (m_window && m_window->isVisible())
-        return m_window;
+    m_owner = window;
+}
+
+QWidget *QtPrompts::owner() const
+{
+    // Every question is about the main window's track, also when the track map is active, and
+    // before the window manager has activated the main window (a file named on the command line).
+    if (m_owner && m_owner->isVisible())
+        return m_owner;
     return QApplication::activeWindow();
+}
+
+int QtPrompts::runModal(QDialog &dialog) const
+{
+    const QPointer<QWidget> window = owner();
+    const int result = dialog.exec();
+    // Enter in the file name box closes the dialog from inside the name completer's key
+    // handling. On X11 the box still has the focus then (the server reports the change later),
+    // so the completer leaves its popup up, where it would swallow the next click.
+    for (QWidget *popup = QApplication::activePopupWidget(); popup && popup->isVisible();
+         popup = QApplication::activePopupWidget())
+        popup->hide();
+    // Without a window manager nobody hands the focus back: keys would go nowhere.
+    if (window && window->isVisible())
+        window->activateWindow();
+    return result;
 }
 
 bool QtPrompts::confirm(const std::string &message, const std::string &title)
 {
     QMessageBox box(QMessageBox::Warning, text(title), text(message),
-        QMessageBox::Yes | QMessageBox::No, dialogParent());
+        QMessageBox::Yes | QMessageBox::No, owner());
     box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return runModal(box) == QMessageBox::Yes;
 }
 
 SaveChoice QtPrompts::askSave(const std::string &message, const std::string &title)
 {
     QMessageBox box(QMessageBox::Warning, text(title), text(message),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, dialogParent());
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner());
     box.setDefaultButton(QMessageBox::Save);
-    switch (box.exec()) {
+    switch (runModal(box)) {
     case QMessageBox::Save:
         return SaveChoice::Save;
     case QMessageBox::Discard:
@@ -58,9 +78,8 @@ SaveChoice QtPrompts::askSave(const std::string &message, const std::string &tit
 
 void QtPrompts::notice(const std::string &message, const std::string &title)
 {
-    QMessageBox box(
-        QMessageBox::NoIcon, text(title), text(message), QMessageBox::Ok, dialogParent());
-    box.exec();
+    QMessageBox box(QMessageBox::NoIcon, text(title), text(message), QMessageBox::Ok, owner());
+    runModal(box);
 }
 
 std::string QtPrompts::saveFileName(const std::string &filter, const std::string &proposed)
@@ -76,7 +95,7 @@ std::string QtPrompts::openFileName(const std::string &filter, const std::string
 QFileDialog &QtPrompts::fileDialog()
 {
     if (!m_fileDialog) {
-        m_fileDialog = new QFileDialog(dialogParent());
+        m_fileDialog = new QFileDialog(owner());
         m_fileDialog->setObjectName("cdbFile");
         // Added to a name typed without an extension.
         m_fileDialog->setDefaultSuffix("chk");
@@ -92,7 +111,7 @@ std::string QtPrompts::runFileDialog(bool save, const std::string &filter, const
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilter(text(filter));
     dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(name)));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (runModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
 }

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 
+class QDialog;
 class QFileDialog;
 class QWidget;
 
@@ -19,24 +20,27 @@ public:
     QtPrompts(const QtPrompts &) = delete;
     QtPrompts &operator=(const QtPrompts &) = delete;
 
+    // The window the dialogs stand over and give the focus back to, also when another window of
+    // the program is active; without one, or while it is hidden, the window that is active when
+    // a dialog opens.
+    void setOwner(QWidget *window);
+
     bool confirm(const std::string &text, const std::string &title) override;
     SaveChoice askSave(const std::string &text, const std::string &title) override;
     void notice(const std::string &text, const std::string &title) override;
     std::string saveFileName(const std::string &filter, const std::string &proposed) override;
     std::string openFileName(const std::string &filter, const std::string &current) override;
 
-    // The window the dialogs stand over; without one, the active window.
-    void setWindow(QWidget *window) { m_window = window; }
-
 private:
-    QWidget *dialogParent() const;
+    QWidget *owner() const;
+    int runModal(QDialog &dialog) const;
     QFileDialog &fileDialog();
     std::string runFileDialog(bool save, const std::string &filter, const std::string &name);
 
     // The window that opens a dialog may go before the prompts do; it then takes the dialog
     // along, and the pointer turns null.
     QPointer<QFileDialog> m_fileDialog;
-    QPointer<QWidget> m_window;
+    QPointer<QWidget> m_owner;
 };
 
 } // namespace orvanel

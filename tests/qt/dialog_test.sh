@@ -1,0 +1,438 @@
+#!/usr/bin/env bash
+# Goes through the real Save and Load dialogs, the message boxes and the lists' popup menu with
+# real keys and clicks, and checks from outside: the bytes saved, the text of the dialog's file
+# name box (read through its own Copy), and after every step the program's mapped windows and
+# where the keyboard focus is.
+#
+#   dialog_test.sh ORVANEL CLIPBOARD_TEXT WINDOW_CLOSE
+set -euo pipefail
+
+orvanel="$(realpath "$1")"
+clipboard="$2"
+close="$3"
+here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=xvfb_session.sh
+source "$here/xvfb_session.sh"
+
+work="$(mktemp -d)"
+app_pid=""
+stop_program() {
+    if [ -n "$app_pid" ]; then
+        kill "$app_pid" 2>/dev/null || true
+        wait "$app_pid" 2>/dev/null || true
+        app_pid=""
+    fi
+}
+cleanup() {
+    stop_program
+    stop_xvfb
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Centres of the main window's controls, in its client area.
+declare -A controls=(
+    [LOAD]="484 20" [SAVE]="484 148" [NEW]="484 268" [Plot]="216 96" [lstRace]="200 166"
+)
+# Places in a file dialog: its buttons keep their distance to the bottom right corner, the
+# file list's first row to the top left one.
+declare -A dialog_places=([open]="-52 -54" [cancel]="-52 -24" [row1]="150 70")
+
+# A gate plotted from the start values, and a file that a Load accepts.
+E0="000.000 000.000  000.000 005.000  00.00 BANNERS STRPOLE"
+T="1 0\r\n010.000 010.000  010.000 015.000  00.00 BANNERS STRPOLE\r\n\r\n"
+
+# The program's mapped windows, one word each, sorted: the title, or "popup" for a window that
+# bypasses the window manager (completion lists, menus, tooltips).
+mapped_windows() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
+        if xwininfo -id "$id" 2>/dev/null | grep -q "Override Redirect State: yes"; then
+            echo popup
+        else
+            xdotool getwindowname "$id" 2>/dev/null || echo "?"
+        fi
+    done | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//'
+}
+
+# Waits up to 10 seconds for a condition given as a command; prints nothing.
+wait_until() {
+    local _
+    for _ in $(seq 100); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+main_window() {
+    xdotool search --onlyvisible --pid "$app_pid" --name '^Orvanel$' 2>/dev/null | head -n 1
+}
+program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+main_window_mapped() { [ -n "$(main_window)" ]; }
+main_window_up_or_gone() { main_window_mapped || program_ended; }
+windows_are() { [ "$(mapped_windows)" = "$1" ]; }
+focus_is_main() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$main" ]; }
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+wm_up_or_gone() { wm_running || ! kill -0 "$wm_pid" 2>/dev/null; }
+clipboard_is() { [ "$("$clipboard" 2>/dev/null)" = "$1" ]; }
+
+file_dialog() {
+    xdotool search --onlyvisible --pid "$app_pid" --name '^(Load|Save)$' 2>/dev/null | tail -n 1
+}
+
+# Clicks button 1 ($2 times, once by default) at a named place of the open file dialog.
+click_dialog() {
+    local place="${dialog_places[$1]}" id x y geometry width height
+    id="$(file_dialog)"
+    [ -n "$id" ] || return 1
+    read -r x y <<<"$place"
+    geometry="$(xwininfo -id "$id")"
+    width="$(awk '/  Width:/ { print $2 }' <<<"$geometry")"
+    height="$(awk '/  Height:/ { print $2 }' <<<"$geometry")"
+    ((x < 0)) && x=$((width + x))
+    ((y < 0)) && y=$((height + y))
+    xdotool mousemove --window "$id" "$x" "$y" click --repeat "${2:-1}" --delay 80 1
+}
+
+# Runs one step: a verb and its arguments, the rest of the line.
+step() {
+    local verb="$1" rest="$2" name want got
+    case "$verb" in
+    put)
+        read -r name _ <<<"$rest"
+        printf '%b' "${rest#"$name" }" >"$folder/$name"
+        ;;
+    click | rclick)
+        local button=1
+        [ "$verb" = rclick ] && button=3
+        # shellcheck disable=SC2086
+        xdotool mousemove --window "$main" ${controls[$rest]} click "$button"
+        ;;
+    dclick) click_dialog "$rest" 1 ;;
+    ddouble) click_dialog "$rest" 2 ;;
+    type) xdotool type --delay 30 "$rest" ;;
+    key)
+        # shellcheck disable=SC2086 # one word a key
+        xdotool key $rest
+        ;;
+    windows)
+        if ! wait_until windows_are "$rest"; then
+            echo "mapped windows: $(mapped_windows); want: $rest"
+            return 1
+        fi
+        ;;
+    focus)
+        if ! wait_until focus_is_main; then
+            echo "keyboard focus on $(xdotool getwindowfocus 2>&1), not the main window $main"
+            return 1
+        fi
+        ;;
+    namebox)
+        xdotool key ctrl+a ctrl+c
+        if ! wait_until clipboard_is "$rest"; then
+            echo "file name box shows \"$("$clipboard" 2>&1)\", want \"$rest\""
+            return 1
+        fi
+        ;;
+    file)
+        read -r name _ <<<"$rest"
+        want="${rest#"$name" }"
+        if ! cmp -s <(printf '%b' "$want") "$folder/$name"; then
+            echo "$name holds:"
+            od -c "$folder/$name" 2>&1 | head -n 8
+            echo "want:"
+            printf '%b' "$want" | od -c | head -n 8
+            return 1
+        fi
+        ;;
+    files)
+        got="$(cd "$folder" && ls | tr '\n' ' ' | sed 's/ $//')"
+        if [ "$got" != "$rest" ]; then
+            echo "the folder holds \"$got\", want \"$rest\""
+            return 1
+        fi
+        ;;
+    *)
+        echo "unknown step: $verb"
+        return 1
+        ;;
+    esac
+}
+
+# Runs one case in a fresh program whose dialogs start in a fresh folder; stops at the first
+# step that fails. The window is closed at the end, and the program must end cleanly.
+failures=0
+run_case() {
+    local name="$1" steps="$2" line verb rest number=0
+    folder="$work/$name"
+    mkdir -p "$folder" "$work/$name.config"
+    # put steps come first: the fixture is there before the program starts.
+    while read -r verb rest; do
+        [ "$verb" = put ] && step put "$rest"
+    done <<<"$steps"
+    local attempt
+    for attempt in 1 2; do
+        (cd "$folder" && XDG_CONFIG_HOME="$work/$name.config" QT_QPA_PLATFORM=xcb \
+            exec "$orvanel" >"$work/$name.log" 2>&1) &
+        app_pid=$!
+        wait_until main_window_up_or_gone
+        # On a loaded machine the X server has refused a connection now and then; that is
+        # not the program's doing, so the start is tried once more.
+        if main_window_mapped || [ "$attempt" = 2 ] \
+            || ! grep -q "could not connect to display" "$work/$name.log"; then
+            break
+        fi
+        echo "note $name: the X server refused the program's connection; starting it again"
+        stop_program
+    done
+    if ! main_window_mapped; then
+        echo "FAIL $name: no window \"Orvanel\" appeared"
+        cat "$work/$name.log"
+        failures=$((failures + 1))
+        stop_program
+        return
+    fi
+    main="$(main_window)"
+    local report=""
+    while read -r line; do
+        read -r verb rest <<<"$line"
+        [ -z "$verb" ] && continue
+        number=$((number + 1))
+        [ "$verb" = put ] && continue
+        if ! report="$(step "$verb" "$rest" 2>&1)"; then
+            echo "FAIL $name, step $number ($line): $report"
+            failures=$((failures + 1))
+            stop_program
+            return
+        fi
+    done <<<"$steps"
+    "$close" "$main"
+    local status=0
+    if ! wait_until program_ended; then
+        echo "FAIL $name: closing the window did not end the program"
+        failures=$((failures + 1))
+        stop_program
+        return
+    fi
+    wait "$app_pid" || status=$?
+    app_pid=""
+    if [ "$status" != 0 ]; then
+        echo "FAIL $name: the program ended with status $status"
+        cat "$work/$name.log"
+        failures=$((failures + 1))
+        return
+    fi
+    echo "ok   $name"
+}
+
+start_xvfb
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# Each case: a name, then one step a line.
+cases=()
+add_case() { cases+=("$1" "$2"); }
+
+add_case load_typed_name_with_completion_then_enter "
+put track.chk $T
+click LOAD
+windows Load Orvanel
+type track
+windows Load Orvanel popup
+key Return
+windows Orvanel
+focus
+click SAVE
+windows Orvanel Save
+namebox Map1.chk
+type copy
+key Return
+windows Orvanel
+focus
+file copy.chk $T"
+
+add_case save_typed_name_without_extension "
+click Plot
+click SAVE
+windows Orvanel Save
+namebox Map1.chk
+type route
+key Return
+windows Orvanel
+focus
+file route.chk 1 0\r\n$E0\r\n\r\n
+files route.chk"
+
+add_case save_cancelled_by_escape_and_by_cancel "
+put keep.chk x
+click Plot
+click SAVE
+windows Orvanel Save
+type gone
+key Escape
+windows Orvanel
+focus
+click SAVE
+windows Orvanel Save
+type gone
+dclick cancel
+windows Orvanel
+focus
+files keep.chk"
+
+add_case save_over_an_existing_file "
+put route.chk old\r\n
+click Plot
+click SAVE
+windows Orvanel Save
+type route.chk
+key Return
+windows Orvanel Save Save
+key n
+windows Orvanel Save
+file route.chk old\r\n
+dclick open
+windows Orvanel Save Save
+key y
+windows Orvanel
+focus
+file route.chk 1 0\r\n$E0\r\n\r\n"
+
+add_case load_refused_leaves_the_lists "
+put bad.chk ABCDEFGH\r\n\r\n
+click Plot
+click LOAD
+windows Load Orvanel
+type bad.chk
+windows Load Orvanel popup
+key Escape
+windows Load Orvanel
+key Return
+windows Orvanel Orvanel
+key Return
+windows Orvanel
+focus
+click SAVE
+windows Orvanel Save
+type after
+key Return
+windows Orvanel
+file after.chk 1 0\r\n$E0\r\n\r\n"
+
+add_case load_by_double_click_and_file_not_found "
+put track.chk $T
+click LOAD
+windows Load Orvanel
+type nothere
+key Return
+windows Load Load Orvanel
+key Return
+windows Load Orvanel
+ddouble row1
+windows Orvanel
+focus
+click SAVE
+windows Orvanel Save
+type copy
+key Return
+windows Orvanel
+file copy.chk $T"
+
+add_case load_right_after_save_starts_with_its_name "
+click Plot
+click SAVE
+windows Orvanel Save
+type mine
+key Return
+windows Orvanel
+click NEW
+windows Clear all fields Orvanel
+key y
+windows Orvanel
+click LOAD
+windows Load Orvanel
+namebox mine.chk
+dclick open
+windows Orvanel
+focus
+click SAVE
+windows Orvanel Save
+type copy
+key Return
+windows Orvanel
+file copy.chk 1 0\r\n$E0\r\n\r\n"
+
+# New answered Yes, No, and Enter on the default button (No).
+for row in "yes:y:0 0\r\n\r\n" "no:n:1 0\r\n$E0\r\n\r\n" "enter:Return:1 0\r\n$E0\r\n\r\n"; do
+    IFS=: read -r label answer bytes <<<"$row"
+    add_case "new_answered_$label" "
+click Plot
+click NEW
+windows Clear all fields Orvanel
+key $answer
+windows Orvanel
+focus
+click SAVE
+windows Orvanel Save
+type out
+key Return
+windows Orvanel
+file out.chk $bytes"
+done
+
+add_case list_popup_closed_then_a_click_reaches_save "
+click Plot
+rclick lstRace
+windows Orvanel popup
+key Escape
+windows Orvanel
+focus
+click SAVE
+windows Orvanel Save
+key Escape
+windows Orvanel
+focus"
+
+# Openbox with its settings as installed, not the user's. Under a loaded machine it has once
+# failed to open the display at the first try, so it gets three.
+start_openbox() {
+    local _
+    for _ in 1 2 3; do
+        XDG_CONFIG_HOME="$work/openbox.config" openbox >"$work/openbox.log" 2>&1 &
+        wm_pid=$!
+        wait_until wm_up_or_gone
+        wm_running && return 0
+        kill "$wm_pid" 2>/dev/null || true
+        wait "$wm_pid" 2>/dev/null || true
+        wm_pid=""
+    done
+    return 1
+}
+
+# Once with no window manager, where nobody but the program moves the focus, and once under
+# one.
+wm_pid=""
+for wm in none openbox; do
+    echo "window manager: $wm"
+    if [ "$wm" = openbox ] && ! start_openbox; then
+        echo "FAIL: openbox did not start"
+        cat "$work/openbox.log"
+        kill -0 "$xvfb_pid" 2>/dev/null || echo "(the X server has ended)"
+        failures=$((failures + 1))
+        break
+    fi
+    for ((i = 0; i < ${#cases[@]}; i += 2)); do
+        run_case "$wm.${cases[i]}" "${cases[i + 1]}"
+    done
+done
+if [ -n "$wm_pid" ]; then
+    kill "$wm_pid" 2>/dev/null || true
+    wait "$wm_pid" 2>/dev/null || true
+fi
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures case(s) failed"
+    exit 1
+fi
+echo "dialog test passed"
