@@ -146,6 +146,22 @@ step() {
             return 1
         fi
         ;;
+    discard)
+        # Closing a changed track asks first; Discard is Tab from the default Save, and it ends
+        # the program.
+        "$close" "$main"
+        local question
+        if ! question="$(wait_for_dialog Orvanel "$main" 10)"; then
+            echo "closing the changed track asked nothing"
+            return 1
+        fi
+        xdotool windowfocus --sync "$question"
+        xdotool key --clearmodifiers Tab space
+        if ! wait_until program_ended; then
+            echo "Discard did not end the program"
+            return 1
+        fi
+        ;;
     files)
         got="$(cd "$folder" && ls | tr '\n' ' ' | sed 's/ $//')"
         if [ "$got" != "$rest" ]; then
@@ -207,7 +223,7 @@ run_case() {
             return
         fi
     done <<<"$steps"
-    "$close" "$main"
+    program_ended || "$close" "$main"
     local status=0
     if ! wait_until program_ended; then
         echo "FAIL $name: closing the window did not end the program"
@@ -279,7 +295,8 @@ type gone
 dclick cancel
 windows Orvanel
 focus
-files keep.chk"
+files keep.chk
+discard"
 
 add_case save_over_an_existing_file "
 put route.chk old\r\n
@@ -392,7 +409,8 @@ click SAVE
 windows Orvanel Save
 key Escape
 windows Orvanel
-focus"
+focus
+discard"
 
 # Openbox with its settings as installed, not the user's. Under a loaded machine it has once
 # failed to open the display at the first try, so it gets three.
