@@ -97,7 +97,8 @@ public:
     Signal(const Signal &) = delete;
     Signal &operator=(const Signal &) = delete;
 
-    Connection connect(std::function<void(Args...)> slot)
+    // Subscribing changes nothing a reader sees, so a view may subscribe to a const item.
+    Connection connect(std::function<void(Args...)> slot) const
     {
         if (!m_slots)
             m_slots = std::make_shared<Slots>();
@@ -162,7 +163,7 @@ private:
         bool ended = false;
     };
 
-    std::shared_ptr<Slots> m_slots;
+    mutable std::shared_ptr<Slots> m_slots;
 };
 
 } // namespace orvanel

@@ -1,3 +1,4 @@
+#include "ui/qt/find_control.h"
 #include "ui/qt/legend_line.h"
 #include "window_fixture.h"
 
@@ -313,6 +314,21 @@ TEST_F(WindowLayout, StartsWithTheFocusInX1valAndItsTextSelected)
     EXPECT_TRUE(list("lstRace")->isEnabled());
     EXPECT_FALSE(list("lstOther")->isEnabled());
     EXPECT_FALSE(popup()->actions().constFirst()->isEnabled());
+}
+
+// A control the window is built from that is missing or of another kind stops the program with
+// its name, in every build type.
+TEST(WindowControls, AMissingOrMistypedControlStopsWithItsName)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    QWidget parent;
+    auto *edit = new QLineEdit(&parent);
+    edit->setObjectName("X1val");
+    EXPECT_EQ(&findControl<QLineEdit>(parent, "X1val"), edit);
+    EXPECT_EQ(&controlAs<QLineEdit>(*edit, "X1val"), edit);
+    EXPECT_DEATH(findControl<QLineEdit>(parent, "X2val"), "no QLineEdit control named \"X2val\"");
+    EXPECT_DEATH(findControl<QLabel>(parent, "X1val"), "no QLabel control named \"X1val\"");
+    EXPECT_DEATH(controlAs<QLabel>(*edit, "X1val"), "control \"X1val\" is no QLabel");
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "main_window.h"
 
 #include "app_icon.h"
+#include "control_bindings.h"
 #include "field_edit.h"
+#include "find_control.h"
 #include "latin1.h"
 #include "legend_line.h"
 #include "map_window.h"
@@ -85,149 +87,6 @@ Qt::FocusPolicy focusPolicyOf(const ControlRow &row)
     }
 }
 
-void setBold(QWidget &widget, bool bold)
-{
-    QFont font = widget.font();
-    if (font.bold() == bold)
-        return;
-    font.setBold(bold);
-    widget.setFont(font);
-}
-
-// Shows the field's text, caret and selection. Only what differs is touched, so a caret or
-// selection the user has made and the editor has taken over stays exactly as the user left it.
-void mirrorField(FieldEdit &edit, const Field &field)
-{
-    const QSignalBlocker blocker(&edit);
-    const QString text = toQString(field.text());
-    if (edit.text() != text)
-        edit.setText(text);
-    const int caret = static_cast<int>(field.caret());
-    const int length = static_cast<int>(field.selectionLength());
-    if (length > 0) {
-        if (edit.selectionStart() != caret || edit.selectedText().size() != length)
-            edit.setSelection(caret, length);
-    } else if (edit.hasSelectedText() || edit.cursorPosition() != caret) {
-        edit.setCursorPosition(caret);
-    }
-}
-
-void mirrorOptionState(QRadioButton &button, const Option &option)
-{
-    const QSignalBlocker blocker(&button);
-    button.setChecked(option.isOn());
-    button.setEnabled(option.isEnabled());
-    setBold(button, option.isBold());
-}
-
-void showSelection(QListWidget &widget, int row)
-{
-    const QSignalBlocker blocker(widget.selectionModel());
-    if (row < 0)
-        widget.clearSelection();
-    else
-        widget.setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-}
-
-void mirrorList(QListWidget &widget, const GateList &list, const ListChange &change)
-{
-    const QSignalBlocker blocker(widget.selectionModel());
-    switch (change.kind) {
-    case ListChange::Kind::Appended:
-        widget.addItem(toQString(list.at(change.index)));
-        break;
-    case ListChange::Kind::Inserted:
-        widget.insertItem(change.index, toQString(list.at(change.index)));
-        break;
-    case ListChange::Kind::Removed:
-        delete widget.takeItem(change.index);
-        break;
-    case ListChange::Kind::Reset:
-        widget.clear();
-        for (const std::string &entry : list.entries())
-            widget.addItem(toQString(entry));
-        break;
-    case ListChange::Kind::Enabled:
-        widget.setEnabled(list.isEnabled());
-        break;
-    case ListChange::Kind::Selection:
-        break;
-    }
-    // The list widget moves its selection on its own when rows come and go; the editor's
-    // selection rules decide.
-    showSelection(widget, list.selected());
-}
-
-struct FieldBinding
-{
-    const char *name;
-    Field EditorState::*field;
-};
-
-struct OptionBinding
-{
-    const char *name;
-    Option EditorState::*option;
-};
-
-struct ListBindingRow
-{
-    const char *name;
-    GateList EditorState::*list;
-};
-
-struct LabelBinding
-{
-    const char *name;
-    Label EditorState::*label;
-    bool caption; // the editor writes the caption, or else only the bold flag
-};
-
-struct LineBinding
-{
-    const char *name;
-    Line EditorState::*line;
-};
-
-// clang-format off
-constexpr std::array fieldBindings {
-    FieldBinding { "X1val", &EditorState::X1val },   FieldBinding { "Y1val", &EditorState::Y1val },
-    FieldBinding { "Angle", &EditorState::Angle },   FieldBinding { "Zval", &EditorState::Zval },
-    FieldBinding { "Radius", &EditorState::Radius }, FieldBinding { "X2val", &EditorState::X2val },
-    FieldBinding { "Y2val", &EditorState::Y2val },   FieldBinding { "Zelev", &EditorState::Zelev },
-    FieldBinding { "Radian", &EditorState::Radian }, FieldBinding { "chkCount", &EditorState::chkCount },
-};
-
-// The object type group first: its options, in this order, form one Tab stop.
-constexpr std::array optionBindings {
-    OptionBinding { "optBanner1", &EditorState::optBanner1 },
-    OptionBinding { "optBanner2", &EditorState::optBanner2 },
-    OptionBinding { "optBanner3", &EditorState::optBanner3 },
-    OptionBinding { "optSTRpole", &EditorState::optSTRpole },
-    OptionBinding { "optRace", &EditorState::optRace },
-    OptionBinding { "optOther", &EditorState::optOther },
-};
-constexpr std::size_t objectTypeOptionCount = 4;
-
-constexpr std::array listBindings {
-    ListBindingRow { "lstRace", &EditorState::lstRace },
-    ListBindingRow { "lstOther", &EditorState::lstOther },
-};
-
-constexpr std::array labelBindings {
-    LabelBinding { "Label10", &EditorState::Label10, true },
-    LabelBinding { "Label15", &EditorState::Label15, false },
-    LabelBinding { "Label16", &EditorState::Label16, false },
-};
-
-constexpr std::array lineBindings {
-    LineBinding { "Line1", &EditorState::Line1 }, LineBinding { "Line2", &EditorState::Line2 },
-    LineBinding { "Line3", &EditorState::Line3 }, LineBinding { "Line4", &EditorState::Line4 },
-};
-// clang-format on
-
-constexpr std::array<const char *, 4> fieldStopNames { "X1val", "Y1val", "Angle", "Zval" };
-
 // The program draws only in the compass square (456, 56)-(513, 113): its eraser and the marker
 // stay inside. The surface keeps that square and a margin for the pen, not the client area.
 constexpr QRect drawingArea(QPoint(452, 52), QPoint(517, 117));
@@ -238,7 +97,6 @@ MainWindow::MainWindow(Prompts &prompts, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_surface(drawingArea)
     , m_editor(prompts, m_surface)
-    , m_state(m_editor.state())
 {
     setWindowTitle(windowCaption);
     setWindowIcon(QIcon(QPixmap::fromImage(drawAppIcon())));
@@ -248,17 +106,15 @@ MainWindow::MainWindow(Prompts &prompts, QWidget *parent)
     background.setColor(QPalette::Window, toQColor(colour::window));
     setPalette(background);
 
-    // The lines lie under every control, as the design's graphical lines do.
+    // The lines lie under every control.
     createLines();
+    std::vector<QWidget *> widgets;
     for (const ControlRow &row : layout::controls)
-        createControl(row);
+        widgets.push_back(createControl(row));
     createPopup();
-
-    bindFields();
-    bindOptions();
-    bindLists();
-    bindLabels();
-    bindButtons();
+    for (std::size_t i = 0; i < widgets.size(); ++i)
+        bind(layout::controls[i], *widgets[i]);
+    m_cmdPLOT = &findControl<QPushButton>(*this, "cmdPLOT");
     bindTrackMap();
 
     m_surface.onChanged([this](const QRect &changed) { update(changed); });
@@ -269,16 +125,9 @@ MainWindow::MainWindow(Prompts &prompts, QWidget *parent)
 
 MainWindow::~MainWindow() = default;
 
-template <typename T> T *MainWindow::control(const char *name) const
+QWidget *MainWindow::createControl(const ControlRow &row)
 {
-    T *found = findChild<T *>(QString::fromLatin1(name));
-    Q_ASSERT(found);
-    return found;
-}
-
-void MainWindow::createControl(const ControlRow &row)
-{
-    QWidget *parent = row.frame ? control<QWidget>(row.frame) : this;
+    QWidget *parent = row.frame ? &findControl<QWidget>(*this, row.frame) : this;
     const QString text = row.text ? QString::fromUtf8(row.text) : QString();
     QWidget *widget = nullptr;
     switch (row.kind) {
@@ -332,23 +181,17 @@ void MainWindow::createControl(const ControlRow &row)
     if (row.tooltip)
         widget->setToolTip(QString::fromUtf8(row.tooltip));
     widget->setFocusPolicy(focusPolicyOf(row));
+    return widget;
 }
 
 void MainWindow::createLines()
 {
     for (const LineRow &row : layout::lines) {
-        const LineBinding *binding = nullptr;
-        for (const LineBinding &b : lineBindings) {
-            if (std::string_view(b.name) == row.name)
-                binding = &b;
-        }
-        Q_ASSERT(binding);
-        Line &model = m_state.*(binding->line);
+        const Line &model = m_editor.state().*(row.line);
         auto *line = new LegendLine(
             QLine(row.x1, row.y1, row.x2, row.y2), toQColor(row.colour), model.width(), this);
         line->setObjectName(row.name);
-        m_subscriptions
-            += model.changed.connect([line, &model] { line->setLineWidth(model.width()); });
+        m_bindings.push_back(std::make_unique<LineBinding>(*line, model));
     }
 }
 
@@ -361,165 +204,50 @@ void MainWindow::createPopup()
         QAction *action
             = *info.caption ? m_mnuEditRC->addAction(info.caption) : m_mnuEditRC->addSeparator();
         action->setObjectName(info.name);
-        const PopupEntry entry = info.entry;
-        connect(action, &QAction::triggered, &m_context,
-            [this, entry] { act([&] { m_editor.choosePopupEntry(entry); }); });
-        if (entry == PopupEntry::mnuUndo) {
-            const MenuEntry &undo = m_state.mnuUndo;
-            action->setEnabled(undo.isEnabled());
-            m_subscriptions += m_state.mnuUndo.changed.connect(
-                [action, &undo] { action->setEnabled(undo.isEnabled()); });
-        }
+        m_bindings.push_back(
+            std::make_unique<PopupEntryBinding>(*action, info.entry, m_editor, actor()));
     }
 }
 
-void MainWindow::bindFields()
+void MainWindow::bind(const ControlRow &row, QWidget &widget)
 {
-    for (const FieldBinding &binding : fieldBindings) {
-        auto *edit = control<FieldEdit>(binding.name);
-        Field &field = m_state.*(binding.field);
-        if (field.limit())
-            edit->setMaxLength(static_cast<int>(*field.limit()));
-        mirrorField(*edit, field);
-        m_subscriptions += field.changed.connect([this, edit, &field] {
-            if (!m_forwardingSelection)
-                mirrorField(*edit, field);
-        });
-
-        connect(
-            edit, &QLineEdit::textEdited, &m_context, [this, edit, &field](const QString &text) {
-                act([&] {
-                    m_editor.editField(
-                        field, toBytes(text), static_cast<std::size_t>(edit->cursorPosition()));
-                });
-                // Also when the editor left its state as it was.
-                mirrorField(*edit, field);
-            });
-
-        // A caret or selection the user makes inside the field: the editor takes it over, and
-        // the widget is left as the user made it.
-        const auto forwardSelection = [this, edit, &field] {
-            const bool selected = edit->hasSelectedText();
-            const auto start = static_cast<std::size_t>(
-                selected ? edit->selectionStart() : edit->cursorPosition());
-            const auto length = static_cast<std::size_t>(edit->selectedText().size());
-            if (field.caret() == start && field.selectionLength() == length)
-                return;
-            m_forwardingSelection = true;
-            m_editor.selectText(field, start, length);
-            m_forwardingSelection = false;
-        };
-        connect(edit, &QLineEdit::cursorPositionChanged, &m_context, forwardSelection);
-        connect(edit, &QLineEdit::selectionChanged, &m_context, forwardSelection);
-
-        connect(edit, &FieldEdit::focusGained, &m_context, [this, &field](Qt::FocusReason reason) {
-            // Coming back to the window or from the popup is no new focus: the field keeps
-            // whatever the user had selected.
-            const bool returning
-                = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-            if (m_focusSeen && returning)
-                return;
-            m_focusSeen = true;
-            act([&] { m_editor.focusField(field); });
-        });
+    EditorState &state = m_editor.state();
+    std::unique_ptr<ControlBinding> binding;
+    if (const auto *field = std::get_if<Field EditorState::*>(&row.item)) {
+        auto &edit = controlAs<FieldEdit>(widget, row.name);
+        binding = std::make_unique<FieldBinding>(edit, state.*(*field), m_editor, actor());
+        if (row.flags & control::TabStop)
+            m_fieldStops.push_back(&edit);
+    } else if (const auto *option = std::get_if<Option EditorState::*>(&row.item)) {
+        auto &button = controlAs<QRadioButton>(widget, row.name);
+        binding = std::make_unique<OptionBinding>(button, state.*(*option), m_editor, actor());
+        // The object type group's options form one Tab stop.
+        if (row.flags & control::TabStop)
+            m_objectTypeOptions.push_back(&button);
+    } else if (const auto *list = std::get_if<GateList EditorState::*>(&row.item)) {
+        binding = std::make_unique<ListBinding>(controlAs<QListWidget>(widget, row.name),
+            state.*(*list), m_editor, actor(), *m_mnuEditRC);
+    } else if (const auto *label = std::get_if<Label EditorState::*>(&row.item)) {
+        binding = std::make_unique<LabelBinding>(
+            controlAs<QLabel>(widget, row.name), state.*(*label), row.text == nullptr);
+    } else if (const auto *command = std::get_if<Command>(&row.item)) {
+        binding = std::make_unique<CommandBinding>(
+            controlAs<QPushButton>(widget, row.name), *command, m_editor, actor());
     }
-    for (std::size_t i = 0; i < fieldStopNames.size(); ++i)
-        m_fieldStops[i] = control<FieldEdit>(fieldStopNames[i]);
+    if (binding)
+        m_bindings.push_back(std::move(binding));
 }
 
-void MainWindow::bindOptions()
+Act MainWindow::actor()
 {
-    for (std::size_t i = 0; i < optionBindings.size(); ++i) {
-        const OptionBinding &binding = optionBindings[i];
-        auto *button = control<QRadioButton>(binding.name);
-        Option &option = m_state.*(binding.option);
-        m_options.emplace_back(button, &option);
-        if (i < objectTypeOptionCount)
-            m_objectTypeOptions.push_back(button);
-        m_subscriptions
-            += option.changed.connect([button, &option] { mirrorOptionState(*button, option); });
-        // Qt has checked the button already; the editor runs the click handling, and every
-        // option it changes shows itself through its signal.
-        connect(button, &QAbstractButton::clicked, &m_context,
-            [this, &option] { act([&] { m_editor.chooseOption(option); }); });
-    }
-    mirrorOptions();
-}
-
-void MainWindow::mirrorOptions()
-{
-    // The checked buttons first: an auto-exclusive button refuses to be unchecked while it is
-    // its group's checked one.
-    for (const auto &[button, option] : m_options) {
-        if (option->isOn())
-            mirrorOptionState(*button, *option);
-    }
-    for (const auto &[button, option] : m_options) {
-        if (!option->isOn())
-            mirrorOptionState(*button, *option);
-    }
-}
-
-void MainWindow::bindLists()
-{
-    for (const ListBindingRow &binding : listBindings) {
-        auto *widget = control<QListWidget>(binding.name);
-        GateList &list = m_state.*(binding.list);
-        m_lists.push_back({ widget, widget->viewport(), &list });
-        widget->setEnabled(list.isEnabled());
-        mirrorList(*widget, list, { ListChange::Kind::Reset });
-        m_subscriptions += list.changed.connect(
-            [widget, &list](ListChange change) { mirrorList(*widget, list, change); });
-
-        // Never currentRow(): the current row and the selection part ways under the rules.
-        connect(widget->selectionModel(), &QItemSelectionModel::selectionChanged, &m_context,
-            [this, widget, &list] {
-                const QModelIndexList rows = widget->selectionModel()->selectedRows();
-                const int row = rows.isEmpty() ? -1 : rows.constFirst().row();
-                act([&] { m_editor.selectRow(list, row); });
-                showSelection(*widget, list.selected());
-            });
-        widget->viewport()->installEventFilter(this);
-    }
-}
-
-void MainWindow::bindLabels()
-{
-    for (const LabelBinding &binding : labelBindings) {
-        auto *widget = control<QLabel>(binding.name);
-        const Label &label = m_state.*(binding.label);
-        const bool caption = binding.caption;
-        const auto mirror = [widget, &label, caption] {
-            if (caption)
-                widget->setText(toQString(label.caption()));
-            else
-                setBold(*widget, label.isBold());
-        };
-        mirror();
-        m_subscriptions += (m_state.*(binding.label)).changed.connect(mirror);
-    }
-}
-
-void MainWindow::bindButtons()
-{
-    m_cmdPLOT = control<QPushButton>("cmdPLOT");
-    const std::array<std::pair<const char *, void (Editor::*)()>, 4> commands { {
-        { "cmdPLOT", &Editor::plot },
-        { "cmdNew", &Editor::newTrack },
-        { "cmdSave", &Editor::save },
-        { "cmdLoad", &Editor::load },
-    } };
-    for (const auto &[name, command] : commands) {
-        connect(control<QPushButton>(name), &QPushButton::clicked, &m_context,
-            [this, command] { act([&] { (m_editor.*command)(); }); });
-    }
+    return [this](const std::function<void()> &action) { act(action); };
 }
 
 void MainWindow::bindTrackMap()
 {
     auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), this);
     connect(shortcut, &QShortcut::activated, &m_context, [this] { showTrackMap(); });
-    auto *compass = control<QWidget>("Image1");
+    auto *compass = &findControl<QWidget>(*this, "Image1");
     compass->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(compass, &QWidget::customContextMenuRequested, &m_context,
         [this, compass](const QPoint &at) { compassMenu()->popup(compass->mapToGlobal(at)); });
@@ -636,8 +364,8 @@ bool MainWindow::focusNextPrevChild(bool next)
 {
     // The five stops: the four input fields, then the object type group, entered at its
     // checked option.
-    constexpr int stopCount = 5;
-    constexpr int groupStop = 4;
+    const int groupStop = static_cast<int>(m_fieldStops.size());
+    const int stopCount = groupStop + 1;
     QWidget *focused = focusWidget();
     int at = -1;
     for (int i = 0; i < groupStop; ++i) {
@@ -664,28 +392,6 @@ bool MainWindow::focusNextPrevChild(bool next)
     else
         m_fieldStops[static_cast<std::size_t>(target)]->setFocus(reason);
     return true;
-}
-
-bool MainWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    for (const ListBinding &binding : m_lists) {
-        if (watched != binding.viewport)
-            continue;
-        const QEvent::Type type = event->type();
-        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
-            && type != QEvent::MouseButtonRelease)
-            return false;
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() != Qt::RightButton)
-            return false;
-        // The filter sees the presses of a disabled list too.
-        if (type != QEvent::MouseButtonRelease && binding.widget->isEnabled()
-            && m_editor.openPopup(*binding.list))
-            m_mnuEditRC->popup(mouse->globalPosition().toPoint());
-        // Swallowed: the list would select the row under the mouse.
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace orvanel

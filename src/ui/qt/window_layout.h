@@ -1,10 +1,12 @@
 #pragma once
 
 #include "system_colours.h"
+#include "ui/editor.h"
 #include "ui/surface.h"
 
 #include <array>
 #include <optional>
+#include <variant>
 
 namespace orvanel {
 
@@ -50,6 +52,11 @@ enum Flags : unsigned {
 };
 } // namespace control
 
+using Command = void (Editor::*)();
+// The item of the editor state a control shows, or the editor command a button runs.
+using BoundItem = std::variant<std::monostate, Field EditorState::*, Option EditorState::*,
+    GateList EditorState::*, Label EditorState::*, Command>;
+
 struct ControlRow
 {
     const char *name;
@@ -62,6 +69,7 @@ struct ControlRow
     const char *text; // UTF-8; nullptr where the editor state gives the text
     const char *tooltip; // nullptr for none
     unsigned flags;
+    BoundItem item; // what the control shows or runs
 };
 
 struct LineRow
@@ -71,7 +79,8 @@ struct LineRow
     int y1;
     int x2;
     int y2;
-    Rgb colour; // the width comes from the editor state
+    Rgb colour;
+    Line EditorState::*line; // gives the width
 };
 
 namespace colour {
@@ -98,6 +107,7 @@ using enum ControlKind;
 using namespace control;
 using namespace colour;
 inline constexpr std::nullopt_t none = std::nullopt;
+inline constexpr BoundItem unbound {};
 
 constexpr DesignFont arial(int px)
 {
@@ -125,65 +135,65 @@ inline constexpr const char *creditLine = "© the Orvanel developers, v" ORVANEL
 
 // clang-format off
 inline constexpr std::array controls {
-    //          name         kind    frame     left, top, w × h        font             background  text colour text                tooltip  flags
+    //          name         kind    frame     left, top, w × h        font             background  text colour text                tooltip  flags  item
     // Object type strip
-    ControlRow { "Frame1",     Frame,  nullptr,  {   0,   0, 433, 33 }, arial(13),       none,      none,     "",                   nullptr, None },
-    ControlRow { "optBanner1", Option, "Frame1", {   8,  16,  81, 14 }, arial(11),       none,      none,     "BANNER1",            nullptr, TabStop },
-    ControlRow { "optBanner2", Option, "Frame1", { 112,  16,  81, 14 }, arial(11),       none,      none,     "BANNER2",            nullptr, TabStop },
-    ControlRow { "optBanner3", Option, "Frame1", { 224,  16,  81, 14 }, arial(11),       none,      none,     "BANNER3",            nullptr, TabStop },
-    ControlRow { "optSTRpole", Option, "Frame1", { 344,  16,  81, 14 }, arialBold(11),   none,      none,     "STRPOLE",            nullptr, TabStop },
+    ControlRow { "Frame1",     Frame,  nullptr,  {   0,   0, 433, 33 }, arial(13),       none,      none,     "",                   nullptr, None, unbound },
+    ControlRow { "optBanner1", Option, "Frame1", {   8,  16,  81, 14 }, arial(11),       none,      none,     "BANNER1",            nullptr, TabStop, &EditorState::optBanner1 },
+    ControlRow { "optBanner2", Option, "Frame1", { 112,  16,  81, 14 }, arial(11),       none,      none,     "BANNER2",            nullptr, TabStop, &EditorState::optBanner2 },
+    ControlRow { "optBanner3", Option, "Frame1", { 224,  16,  81, 14 }, arial(11),       none,      none,     "BANNER3",            nullptr, TabStop, &EditorState::optBanner3 },
+    ControlRow { "optSTRpole", Option, "Frame1", { 344,  16,  81, 14 }, arialBold(11),   none,      none,     "STRPOLE",            nullptr, TabStop, &EditorState::optSTRpole },
     // Caption labels over the fields
-    ControlRow { "Label1",     Label,  nullptr,  {   8,  32,  65, 17 }, arialBold(12),   none,      darkBlue, "X1 (Left)",          nullptr, Centred },
-    ControlRow { "Label2",     Label,  nullptr,  {  88,  32,  65, 17 }, arialBold(12),   none,      darkBlue, "Y1 (Left)",          nullptr, Centred },
-    ControlRow { "Label3",     Label,  nullptr,  { 184,  32,  65, 17 }, arialBold(12),   none,      yellow,   "X2 (Right)",         nullptr, Centred },
-    ControlRow { "Label4",     Label,  nullptr,  { 272,  32,  65, 17 }, arialBold(12),   none,      yellow,   "Y2 (Right)",         nullptr, Centred },
-    ControlRow { "Label5",     Label,  nullptr,  { 344,  32,  97, 17 }, arialBold(12),   none,      yellow,   "Z (Elevation)",      nullptr, Centred },
-    ControlRow { "Label6",     Label,  nullptr,  {   8,  72,  65, 17 }, arialBold(12),   none,      darkBlue, "Angle °",            nullptr, Centred },
-    ControlRow { "Label7",     Label,  nullptr,  {  88,  72,  65, 17 }, arialBold(12),   none,      darkBlue, "Z Value",            nullptr, Centred },
-    ControlRow { "Label10",    Label,  nullptr,  { 184,  72,  65, 17 }, arialBold(12),   none,      darkBlue, nullptr,              nullptr, Centred | Wraps },
-    ControlRow { "Label8",     Label,  nullptr,  { 272,  72,  65, 17 }, arialBold(12),   none,      purple,   "Radius",             nullptr, Centred },
-    ControlRow { "Label9",     Label,  nullptr,  { 360,  72,  65, 17 }, arialBold(12),   none,      yellow,   "Radians",            nullptr, Centred },
+    ControlRow { "Label1",     Label,  nullptr,  {   8,  32,  65, 17 }, arialBold(12),   none,      darkBlue, "X1 (Left)",          nullptr, Centred, unbound },
+    ControlRow { "Label2",     Label,  nullptr,  {  88,  32,  65, 17 }, arialBold(12),   none,      darkBlue, "Y1 (Left)",          nullptr, Centred, unbound },
+    ControlRow { "Label3",     Label,  nullptr,  { 184,  32,  65, 17 }, arialBold(12),   none,      yellow,   "X2 (Right)",         nullptr, Centred, unbound },
+    ControlRow { "Label4",     Label,  nullptr,  { 272,  32,  65, 17 }, arialBold(12),   none,      yellow,   "Y2 (Right)",         nullptr, Centred, unbound },
+    ControlRow { "Label5",     Label,  nullptr,  { 344,  32,  97, 17 }, arialBold(12),   none,      yellow,   "Z (Elevation)",      nullptr, Centred, unbound },
+    ControlRow { "Label6",     Label,  nullptr,  {   8,  72,  65, 17 }, arialBold(12),   none,      darkBlue, "Angle °",            nullptr, Centred, unbound },
+    ControlRow { "Label7",     Label,  nullptr,  {  88,  72,  65, 17 }, arialBold(12),   none,      darkBlue, "Z Value",            nullptr, Centred, unbound },
+    ControlRow { "Label10",    Label,  nullptr,  { 184,  72,  65, 17 }, arialBold(12),   none,      darkBlue, nullptr,              nullptr, Centred | Wraps, &EditorState::Label10 },
+    ControlRow { "Label8",     Label,  nullptr,  { 272,  72,  65, 17 }, arialBold(12),   none,      purple,   "Radius",             nullptr, Centred, unbound },
+    ControlRow { "Label9",     Label,  nullptr,  { 360,  72,  65, 17 }, arialBold(12),   none,      yellow,   "Radians",            nullptr, Centred, unbound },
     // Fields
-    ControlRow { "X1val",      Field,  nullptr,  {   0,  48,  81, 19 }, systemBold(13),  green,     none,     nullptr,              nullptr, RightAligned | KeepsSelection | TabStop },
-    ControlRow { "Y1val",      Field,  nullptr,  {  88,  48,  81, 19 }, systemBold(13),  green,     none,     nullptr,              nullptr, RightAligned | KeepsSelection | TabStop },
-    ControlRow { "X2val",      Field,  nullptr,  { 176,  48,  81, 19 }, systemBold(13),  darkRed,   yellow,   nullptr,              nullptr, RightAligned | ReadOnly },
-    ControlRow { "Y2val",      Field,  nullptr,  { 264,  48,  81, 19 }, systemBold(13),  darkRed,   yellow,   nullptr,              nullptr, RightAligned | ReadOnly },
-    ControlRow { "Zelev",      Field,  nullptr,  { 352,  48,  81, 19 }, systemBold(13),  darkRed,   yellow,   nullptr,              nullptr, RightAligned | ReadOnly },
-    ControlRow { "Angle",      Field,  nullptr,  {   0,  88,  81, 19 }, systemBold(13),  green,     none,     nullptr,              "Enter Degrees(0-360)", RightAligned | KeepsSelection | TabStop },
-    ControlRow { "Zval",       Field,  nullptr,  {  88,  88,  81, 19 }, systemBold(13),  green,     none,     nullptr,              "Height in greyscale(0-255)", RightAligned | KeepsSelection | TabStop },
-    ControlRow { "Radius",     Field,  nullptr,  { 264,  88,  81, 19 }, systemBold(13),  pink,      none,     nullptr,              "You're not supposed to change this, but allright.", RightAligned },
-    ControlRow { "Radian",     Field,  nullptr,  { 352,  88,  81, 19 }, systemBold(13),  darkRed,   yellow,   nullptr,              "Rotation Value for Objects", RightAligned | ReadOnly },
+    ControlRow { "X1val",      Field,  nullptr,  {   0,  48,  81, 19 }, systemBold(13),  green,     none,     nullptr,              nullptr, RightAligned | KeepsSelection | TabStop, &EditorState::X1val },
+    ControlRow { "Y1val",      Field,  nullptr,  {  88,  48,  81, 19 }, systemBold(13),  green,     none,     nullptr,              nullptr, RightAligned | KeepsSelection | TabStop, &EditorState::Y1val },
+    ControlRow { "X2val",      Field,  nullptr,  { 176,  48,  81, 19 }, systemBold(13),  darkRed,   yellow,   nullptr,              nullptr, RightAligned | ReadOnly, &EditorState::X2val },
+    ControlRow { "Y2val",      Field,  nullptr,  { 264,  48,  81, 19 }, systemBold(13),  darkRed,   yellow,   nullptr,              nullptr, RightAligned | ReadOnly, &EditorState::Y2val },
+    ControlRow { "Zelev",      Field,  nullptr,  { 352,  48,  81, 19 }, systemBold(13),  darkRed,   yellow,   nullptr,              nullptr, RightAligned | ReadOnly, &EditorState::Zelev },
+    ControlRow { "Angle",      Field,  nullptr,  {   0,  88,  81, 19 }, systemBold(13),  green,     none,     nullptr,              "Enter Degrees(0-360)", RightAligned | KeepsSelection | TabStop, &EditorState::Angle },
+    ControlRow { "Zval",       Field,  nullptr,  {  88,  88,  81, 19 }, systemBold(13),  green,     none,     nullptr,              "Height in greyscale(0-255)", RightAligned | KeepsSelection | TabStop, &EditorState::Zval },
+    ControlRow { "Radius",     Field,  nullptr,  { 264,  88,  81, 19 }, systemBold(13),  pink,      none,     nullptr,              "You're not supposed to change this, but allright.", RightAligned, &EditorState::Radius },
+    ControlRow { "Radian",     Field,  nullptr,  { 352,  88,  81, 19 }, systemBold(13),  darkRed,   yellow,   nullptr,              "Rotation Value for Objects", RightAligned | ReadOnly, &EditorState::Radian },
     // The Plot button, in the value row
-    ControlRow { "cmdPLOT",    Button, nullptr,  { 176,  88,  81, 17 }, arialBold(13),   none,      none,     "Plot",               "Press Enter at any time to calculate and plot current data.", None },
+    ControlRow { "cmdPLOT",    Button, nullptr,  { 176,  88,  81, 17 }, arialBold(13),   none,      none,     "Plot",               "Press Enter at any time to calculate and plot current data.", None, &Editor::plot },
     // Preview square and compass
-    ControlRow { "Image1",     Image,  nullptr,  { 456,  56,  57, 57 }, defaultFont(),   none,      none,     "",                   "Right-click for the track map", None },
-    ControlRow { "Label11",    Label,  nullptr,  { 472,  40,  25, 17 }, defaultFont(),   none,      none,     "180",                nullptr, Centred },
-    ControlRow { "Label12",    Label,  nullptr,  { 432,  80,  25, 25 }, defaultFont(),   none,      none,     "270",                nullptr, Centred },
-    ControlRow { "Label13",    Label,  nullptr,  { 512,  80,  17, 25 }, defaultFont(),   none,      none,     "90",                 nullptr, Centred },
-    ControlRow { "Label14",    Label,  nullptr,  { 472, 120,  25, 17 }, defaultFont(),   none,      none,     "0",                  nullptr, Centred },
+    ControlRow { "Image1",     Image,  nullptr,  { 456,  56,  57, 57 }, defaultFont(),   none,      none,     "",                   "Right-click for the track map", None, unbound },
+    ControlRow { "Label11",    Label,  nullptr,  { 472,  40,  25, 17 }, defaultFont(),   none,      none,     "180",                nullptr, Centred, unbound },
+    ControlRow { "Label12",    Label,  nullptr,  { 432,  80,  25, 25 }, defaultFont(),   none,      none,     "270",                nullptr, Centred, unbound },
+    ControlRow { "Label13",    Label,  nullptr,  { 512,  80,  17, 25 }, defaultFont(),   none,      none,     "90",                 nullptr, Centred, unbound },
+    ControlRow { "Label14",    Label,  nullptr,  { 472, 120,  25, 17 }, defaultFont(),   none,      none,     "0",                  nullptr, Centred, unbound },
     // Legend, credit line and count line
-    ControlRow { "Label15",    Label,  nullptr,  {  16, 112,  65, 17 }, arialBold(12),   none,      blue,     "Race Gates",         "Total, including STRPOLE", None },
-    ControlRow { "Label16",    Label,  nullptr,  {  88, 120,  97, 17 }, arial(12),       none,      cyan,     "Non-Race Gates",     "For best results, plot 80", None },
-    ControlRow { "Label17",    Label,  nullptr,  { 184, 112, 241, 25 }, timesBoldItalic(16), window, none,   creditLine,           nullptr, Centred },
-    ControlRow { "chkCount",   Field,  nullptr,  {   0, 136, 433, 21 }, arial(13),       none,      none,     nullptr,              nullptr, ReadOnly | KeepsSelection },
+    ControlRow { "Label15",    Label,  nullptr,  {  16, 112,  65, 17 }, arialBold(12),   none,      blue,     "Race Gates",         "Total, including STRPOLE", None, &EditorState::Label15 },
+    ControlRow { "Label16",    Label,  nullptr,  {  88, 120,  97, 17 }, arial(12),       none,      cyan,     "Non-Race Gates",     "For best results, plot 80", None, &EditorState::Label16 },
+    ControlRow { "Label17",    Label,  nullptr,  { 184, 112, 241, 25 }, timesBoldItalic(16), window, none,   creditLine,           nullptr, Centred, unbound },
+    ControlRow { "chkCount",   Field,  nullptr,  {   0, 136, 433, 21 }, arial(13),       none,      none,     nullptr,              nullptr, ReadOnly | KeepsSelection, &EditorState::chkCount },
     // Lists, list mode and buttons
-    ControlRow { "lstRace",    List,   nullptr,  {   0, 160, 433, 57 }, arial(11),       lightBlue, none,     "",                   nullptr, None },
-    ControlRow { "lstOther",   List,   nullptr,  {   0, 216, 433, 65 }, arial(11),       lightCyan, none,     "",                   nullptr, None },
-    ControlRow { "cmdLoad",    Button, nullptr,  { 440,   8,  89, 25 }, arialBold(13),   none,      none,     "LOAD",               nullptr, None },
-    ControlRow { "cmdSave",    Button, nullptr,  { 440, 136,  89, 25 }, arialBold(13),   none,      none,     "SAVE",               nullptr, None },
-    ControlRow { "Frame3",     Frame,  nullptr,  { 440, 168,  89, 81 }, defaultFont(),   none,      none,     "",                   nullptr, None },
-    ControlRow { "optRace",    Option, "Frame3", {   8,  16,  65, 21 }, arialBold(13),   none,      blue,     "Race",               "Plot Race Checkpoints", None },
-    ControlRow { "optOther",   Option, "Frame3", {   8,  48,  73, 23 }, arial(13),       none,      cyan,     "Other",              "Plot Non-Race Checkpoints", None },
-    ControlRow { "cmdNew",     Button, nullptr,  { 440, 256,  89, 25 }, arialBold(13),   none,      none,     "NEW",                nullptr, None },
+    ControlRow { "lstRace",    List,   nullptr,  {   0, 160, 433, 57 }, arial(11),       lightBlue, none,     "",                   nullptr, None, &EditorState::lstRace },
+    ControlRow { "lstOther",   List,   nullptr,  {   0, 216, 433, 65 }, arial(11),       lightCyan, none,     "",                   nullptr, None, &EditorState::lstOther },
+    ControlRow { "cmdLoad",    Button, nullptr,  { 440,   8,  89, 25 }, arialBold(13),   none,      none,     "LOAD",               nullptr, None, &Editor::load },
+    ControlRow { "cmdSave",    Button, nullptr,  { 440, 136,  89, 25 }, arialBold(13),   none,      none,     "SAVE",               nullptr, None, &Editor::save },
+    ControlRow { "Frame3",     Frame,  nullptr,  { 440, 168,  89, 81 }, defaultFont(),   none,      none,     "",                   nullptr, None, unbound },
+    ControlRow { "optRace",    Option, "Frame3", {   8,  16,  65, 21 }, arialBold(13),   none,      blue,     "Race",               "Plot Race Checkpoints", None, &EditorState::optRace },
+    ControlRow { "optOther",   Option, "Frame3", {   8,  48,  73, 23 }, arial(13),       none,      cyan,     "Other",              "Plot Non-Race Checkpoints", None, &EditorState::optOther },
+    ControlRow { "cmdNew",     Button, nullptr,  { 440, 256,  89, 25 }, arialBold(13),   none,      none,     "NEW",                nullptr, None, &Editor::newTrack },
 };
 
 // Legend lines: a bracket from the count line to each legend label.
 inline constexpr std::array lines {
-    //       name     from       to         colour
-    LineRow { "Line1",  8, 136,   8, 120, blue },
-    LineRow { "Line2", 16, 120,   8, 120, blue },
-    LineRow { "Line3", 24, 136,  24, 128, cyan },
-    LineRow { "Line4", 24, 128,  88, 128, cyan },
+    //       name     from       to         colour  width
+    LineRow { "Line1",  8, 136,   8, 120, blue, &EditorState::Line1 },
+    LineRow { "Line2", 16, 120,   8, 120, blue, &EditorState::Line2 },
+    LineRow { "Line3", 24, 136,  24, 128, cyan, &EditorState::Line3 },
+    LineRow { "Line4", 24, 128,  88, 128, cyan, &EditorState::Line4 },
 };
 // clang-format on
 
