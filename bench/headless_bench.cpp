@@ -1,6 +1,7 @@
 // The headless user actions and the pieces they are built from, as the Qt window calls them.
 
 #include "headless_fixture.h"
+#include "keyboard.h"
 #include "timing.h"
 
 #include "core/numbers.h"
@@ -28,12 +29,12 @@ void typeKeyAccepted(benchmark::State &state)
     HeadlessFixture f(0);
     Field &x1 = f.state().X1val;
     x1.assign("12.5", 4);
-    f.editor().typeKey(x1, '3');
+    testing::typeKey(f.editor(), x1, '3');
     if (x1.text() != "12.53")
         state.SkipWithError("the filter did not keep the digit");
     x1.assign("12.5", 4);
     timeEach(
-        state, [&] { f.editor().typeKey(x1, '3'); }, [&] { x1.assign("12.5", 4); });
+        state, [&] { testing::typeKey(f.editor(), x1, '3'); }, [&] { x1.assign("12.5", 4); });
 }
 BENCHMARK(typeKeyAccepted)->Name("TypeKey/accepted")->UseManualTime();
 
@@ -43,12 +44,12 @@ void typeKeyRejected(benchmark::State &state)
     HeadlessFixture f(0);
     Field &x1 = f.state().X1val;
     x1.assign("12.5", 4);
-    f.editor().typeKey(x1, 'x');
+    testing::typeKey(f.editor(), x1, 'x');
     if (x1.text() != "12.5")
         state.SkipWithError("the filter kept the letter");
     x1.assign("12.5", 4);
     timeEach(
-        state, [&] { f.editor().typeKey(x1, 'x'); }, [&] { x1.assign("12.5", 4); });
+        state, [&] { testing::typeKey(f.editor(), x1, 'x'); }, [&] { x1.assign("12.5", 4); });
 }
 BENCHMARK(typeKeyRejected)->Name("TypeKey/rejected")->UseManualTime();
 
@@ -58,12 +59,12 @@ void pasteSeven(benchmark::State &state)
     HeadlessFixture f(0);
     Field &x1 = f.state().X1val;
     x1.assign("", 0);
-    f.editor().paste(x1, "1a2.b5c");
+    testing::paste(f.editor(), x1, "1a2.b5c");
     if (x1.text() != "12.5")
         state.SkipWithError("the filter did not leave 12.5");
     x1.assign("", 0);
     timeEach(
-        state, [&] { f.editor().paste(x1, "1a2.b5c"); }, [&] { x1.assign("", 0); });
+        state, [&] { testing::paste(f.editor(), x1, "1a2.b5c"); }, [&] { x1.assign("", 0); });
 }
 BENCHMARK(pasteSeven)->Name("Paste7/3rejected")->UseManualTime();
 

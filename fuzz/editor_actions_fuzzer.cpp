@@ -7,6 +7,7 @@
 #include "fake_prompts.h"
 #include "files/checkpoint_file.h"
 #include "fuzz_check.h"
+#include "keyboard.h"
 #include "ui/editor.h"
 #include "ui/input_filter.h"
 
@@ -234,14 +235,14 @@ private:
     {
         Field &field = pickField();
         const char key = pickChar();
-        fieldAction("typeKey", field, [&] { m_editor.typeKey(field, key); });
+        fieldAction("typeKey", field, [&] { testing::typeKey(m_editor, field, key); });
     }
 
     void paste()
     {
         Field &field = pickField();
         const std::string text = m_input.ConsumeRandomLengthString(10);
-        fieldAction("paste", field, [&] { m_editor.paste(field, text); });
+        fieldAction("paste", field, [&] { testing::paste(m_editor, field, text); });
     }
 
     // A number typed into a left-post field, so that Plot builds varied entries.
@@ -251,7 +252,7 @@ private:
         const std::string text = std::to_string(m_input.ConsumeIntegralInRange<int>(0, 300));
         fieldAction("typeNumber", field, [&] {
             m_editor.focusField(field);
-            m_editor.paste(field, text);
+            testing::paste(m_editor, field, text);
         });
     }
 
@@ -260,9 +261,10 @@ private:
         Field &field = pickField();
         switch (m_input.ConsumeIntegralInRange<int>(0, 4)) {
         case 0:
-            return fieldAction("backspace", field, [&] { m_editor.backspace(field); });
+            return fieldAction("backspace", field, [&] { testing::backspace(m_editor, field); });
         case 1:
-            return fieldAction("deleteForward", field, [&] { m_editor.deleteForward(field); });
+            return fieldAction(
+                "deleteForward", field, [&] { testing::deleteForward(m_editor, field); });
         case 2: {
             const auto start = m_input.ConsumeIntegralInRange<std::size_t>(0, 8);
             const auto length = m_input.ConsumeIntegralInRange<std::size_t>(0, 8);

@@ -1,11 +1,12 @@
 // The input filter on arbitrary texts, carets and fields. Two editor states take the same
-// sequence of edits: one runs the program's one-pass filter, the other the literal nested
-// procedures (TxtVal re-entered through the change handling). After every edit both must show
-// the same text, caret and selection, holding only the field's characters and a value in range.
-// An unlimited field checks the one-pass net effect on texts longer than any field allows.
+// sequence of edits: one runs the program's nested procedures (TxtVal re-entered through the
+// change handling), the other the one-pass net effect as the oracle. After every edit both must
+// show the same text, caret and selection, holding only the field's characters and a value in
+// range. An unlimited field checks the procedures on texts longer than any field allows.
 
 #include "core/numbers.h"
 #include "fuzz_check.h"
+#include "one_pass_filter.h"
 #include "ui/input_filter.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -68,7 +69,7 @@ void checkUnlimited(const std::string &text, std::size_t caret)
     field.setChangeHook([&s](Field &f) { inputval(s, f); });
     field.userEdit(text, caret);
 
-    const auto net = filterNetEffect(text, coordinateCharacters, coordinateInRange);
+    const auto net = testing::filterNetEffect(text, coordinateCharacters, coordinateInRange);
     const std::string expectedText = net ? net->text : text;
     const std::size_t expectedCaret = net ? net->caret : std::min(caret, text.size());
     FUZZ_CHECK(field.text() == expectedText && field.caret() == expectedCaret,
@@ -85,7 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     EditorState onePass;
     EditorState literal;
     installInputHandlers(onePass);
-    installLiteralInputHandlers(literal);
+    testing::installOnePassInputHandlers(onePass);
+    installInputHandlers(literal);
 
     while (input.remaining_bytes() > 0) {
         const int kind = input.ConsumeIntegralInRange<int>(0, 3);

@@ -11,12 +11,4 @@ public:
     virtual void drawHeadingMarker(double headingDegrees) = 0;
 };
 
-// For a Plot without a window to draw on.
-class NoHeadingPreview final : public HeadingPreview
-{
-public:
-    void erasebox() override { }
-    void drawHeadingMarker(double) override { }
-};
-
 } // namespace orvanel

@@ -30,59 +30,6 @@ void Editor::editField(Field &field, std::string_view text, std::size_t caret)
         field.userEdit(text, caret);
 }
 
-void Editor::typeKey(Field &field, char key)
-{
-    paste(field, std::string_view(&key, 1));
-}
-
-void Editor::paste(Field &field, std::string_view text)
-{
-    if (!isUserEditable(field))
-        return;
-    const std::string &current = field.text();
-    const std::size_t caret = field.caret();
-    const std::size_t selected = field.selectionLength();
-    const std::size_t kept = current.size() - selected;
-    // Like a limited text box, the inserted text is cut to the room left.
-    if (field.limit()) {
-        const std::size_t room = *field.limit() > kept ? *field.limit() - kept : 0;
-        if (text.size() > room)
-            text = text.substr(0, room);
-    }
-    if (text.empty() && selected == 0)
-        return;
-    std::string edited = current.substr(0, caret);
-    edited += text;
-    edited += current.substr(caret + selected);
-    field.userEdit(edited, caret + text.size());
-}
-
-void Editor::backspace(Field &field)
-{
-    if (!isUserEditable(field))
-        return;
-    if (field.selectionLength() > 0)
-        return paste(field, {});
-    if (field.caret() == 0)
-        return;
-    std::string edited = field.text();
-    edited.erase(field.caret() - 1, 1);
-    field.userEdit(edited, field.caret() - 1);
-}
-
-void Editor::deleteForward(Field &field)
-{
-    if (!isUserEditable(field))
-        return;
-    if (field.selectionLength() > 0)
-        return paste(field, {});
-    if (field.caret() >= field.text().size())
-        return;
-    std::string edited = field.text();
-    edited.erase(field.caret(), 1);
-    field.userEdit(edited, field.caret());
-}
-
 void Editor::selectText(Field &field, std::size_t start, std::size_t length)
 {
     field.setCaret(start);

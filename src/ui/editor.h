@@ -56,12 +56,8 @@ public:
     EditorState &state() { return m_state; }
     const EditorState &state() const { return m_state; }
 
-    // Field editing, as the user does it. Read-only fields ignore all of these.
-    void typeKey(Field &field, char key);
-    void paste(Field &field, std::string_view text);
-    void backspace(Field &field);
-    void deleteForward(Field &field);
-    // Any edit the toolkit has already made: the new text and caret.
+    // An edit the toolkit has already made to a field: the new text and caret. Read-only fields
+    // ignore it.
     void editField(Field &field, std::string_view text, std::size_t caret);
     // A caret or selection the user makes inside a field; no handling runs.
     void selectText(Field &field, std::size_t start, std::size_t length);

@@ -69,47 +69,7 @@ void FocusMe(Field &field)
     field.select(field.text().size());
 }
 
-std::optional<FilterResult> filterNetEffect(
-    std::string_view text, std::string_view allowed, bool (*inRange)(std::string_view))
-{
-    std::size_t firstRejected = std::string_view::npos;
-    std::string kept;
-    kept.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (allowedIn(allowed, text[i]))
-            kept.push_back(text[i]);
-        else if (firstRejected == std::string_view::npos)
-            firstRejected = i;
-    }
-    if (firstRejected == std::string_view::npos) {
-        if (inRange(text))
-            return std::nullopt;
-        return FilterResult { "0", 0 };
-    }
-    if (!inRange(kept))
-        return FilterResult { "0", std::min<std::size_t>(firstRejected, 1) };
-    const std::size_t caret = std::min(firstRejected, kept.size());
-    return FilterResult { std::move(kept), caret };
-}
-
 void installInputHandlers(EditorState &s)
-{
-    auto coordinate = [](Field &field) {
-        if (auto result = filterNetEffect(field.text(), coordinateCharacters, coordinateInRange))
-            field.assign(result->text, result->caret);
-    };
-    auto angle = [](Field &field) {
-        if (auto result = filterNetEffect(field.text(), angleCharacters, angleInRange))
-            field.assign(result->text, result->caret);
-    };
-    for (Field *field : { &s.X1val, &s.Y1val, &s.Zval })
-        field->setChangeHook(coordinate);
-    s.Angle.setChangeHook(angle);
-    for (Field *field : { &s.X1val, &s.Y1val, &s.Zval, &s.Angle })
-        field->setFocusHook(FocusMe);
-}
-
-void installLiteralInputHandlers(EditorState &s)
 {
     for (Field *field : { &s.X1val, &s.Y1val, &s.Zval })
         field->setChangeHook([&s](Field &f) { inputval(s, f); });

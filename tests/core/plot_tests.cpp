@@ -12,6 +12,14 @@
 namespace orvanel {
 namespace {
 
+// For a Plot whose drawing these tests do not look at.
+class NoHeadingPreview final : public HeadingPreview
+{
+public:
+    void erasebox() override { }
+    void drawHeadingMarker(double) override { }
+};
+
 struct PlotRow
 {
     const char *name;

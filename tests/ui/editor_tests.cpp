@@ -1,5 +1,6 @@
 #include "fake_prompts.h"
 #include "files/checkpoint_file.h"
+#include "keyboard.h"
 #include "recording_surface.h"
 #include "ui/editor.h"
 
@@ -24,7 +25,7 @@ protected:
     std::string plotAt(int x)
     {
         editor.focusField(s.X1val);
-        editor.paste(s.X1val, std::to_string(x));
+        testing::paste(editor, s.X1val, std::to_string(x));
         editor.plot();
         GateList &list = s.optRace.isOn() ? s.lstRace : s.lstOther;
         return list.at(list.size() - 1);
@@ -103,7 +104,7 @@ TEST_F(EditorTest, ATypedRadiusSurvivesUntilATypeIsApplied)
 {
     editor.focusField(s.Radius);
     editor.selectText(s.Radius, 0, 3);
-    editor.paste(s.Radius, "x7");
+    testing::paste(editor, s.Radius, "x7");
     EXPECT_EQ(s.Radius.text(), "x7");
     editor.chooseOption(s.optOther);
     EXPECT_EQ(s.Radius.text(), "5.0");
@@ -278,7 +279,7 @@ TEST_F(EditorTest, UndoAfterNewBringsBackTheOldRaceSnapshot)
 TEST_F(EditorTest, PlotClearsThePreviewAndDrawsTheNewMarker)
 {
     editor.focusField(s.Angle);
-    editor.paste(s.Angle, "90");
+    testing::paste(editor, s.Angle, "90");
     editor.plot();
     ASSERT_EQ(surface.calls.size(), 59u + 5u);
     EXPECT_EQ(surface.calls[60].c, 504);
@@ -287,7 +288,7 @@ TEST_F(EditorTest, PlotClearsThePreviewAndDrawsTheNewMarker)
     // An empty heading draws the marker for heading 0.
     ASSERT_EQ(s.Angle.text(), "90");
     editor.focusField(s.Angle);
-    editor.backspace(s.Angle);
+    testing::backspace(editor, s.Angle);
     editor.plot();
     EXPECT_EQ(surface.calls[60].c, 484);
     EXPECT_EQ(surface.calls[60].d, 104);
@@ -332,8 +333,8 @@ TEST_F(EditorTest, ReadOnlyFieldsTakeNoUserEdits)
 {
     for (Field *f : { &s.X2val, &s.Y2val, &s.Zelev, &s.Radian, &s.chkCount }) {
         const std::string before = f->text();
-        editor.typeKey(*f, '1');
-        editor.paste(*f, "22");
+        testing::typeKey(editor, *f, '1');
+        testing::paste(editor, *f, "22");
         editor.editField(*f, "3", 1);
         EXPECT_EQ(f->text(), before);
     }

@@ -1,4 +1,6 @@
 #include "fake_prompts.h"
+#include "keyboard.h"
+#include "one_pass_filter.h"
 #include "recording_surface.h"
 #include "ui/editor.h"
 #include "ui/input_filter.h"
@@ -78,23 +80,23 @@ protected:
 
 TEST_P(InputFilter, LeavesTheNetEffectTextAndCaret)
 {
-    const auto &[c, literal] = GetParam();
-    if (literal)
-        installLiteralInputHandlers(editor.state());
+    const auto &[c, nested] = GetParam();
+    if (!nested)
+        testing::installOnePassInputHandlers(editor.state());
     Field &f = field(c.field);
     editor.focusField(f);
     ASSERT_EQ(f.selectionLength(), 1u);
     if (c.action == Action::Paste) {
-        editor.paste(f, c.input);
+        testing::paste(editor, f, c.input);
     } else {
         for (const char *key = c.input; *key; ++key)
-            editor.typeKey(f, *key);
+            testing::typeKey(editor, f, *key);
     }
     EXPECT_EQ(f.text(), c.text);
     EXPECT_EQ(f.caret(), c.caret);
 }
 
-// The one-pass filter and the nested procedure must agree on every case.
+// The program's nested procedures and the one-pass net effect must agree on every case.
 INSTANTIATE_TEST_SUITE_P(InputFilter, InputFilter,
     ::testing::Combine(::testing::ValuesIn(filterCases), ::testing::Bool()), [](const auto &info) {
         return testing::testName(std::get<0>(info.param).name)
@@ -105,12 +107,12 @@ TEST(InputFilterWrites, PlotWriteBacksAndDeletionsPassUnchanged)
 {
     FakePrompts prompts;
     RecordingSurface surface;
-    for (bool literal : { false, true }) {
-        SCOPED_TRACE(literal ? "nested" : "one pass");
+    for (bool nested : { false, true }) {
+        SCOPED_TRACE(nested ? "nested" : "one pass");
         Editor editor(prompts, surface);
         EditorState &s = editor.state();
-        if (literal)
-            installLiteralInputHandlers(s);
+        if (!nested)
+            testing::installOnePassInputHandlers(s);
         s.X1val.write("012.500");
         EXPECT_EQ(s.X1val.text(), "012.500");
         EXPECT_EQ(s.X1val.caret(), 0u);
@@ -126,7 +128,7 @@ TEST(InputFilterWrites, PlotWriteBacksAndDeletionsPassUnchanged)
         EXPECT_EQ(s.Zval.caret(), 1u);
 
         editor.focusField(s.Y1val);
-        editor.backspace(s.Y1val);
+        testing::backspace(editor, s.Y1val);
         EXPECT_EQ(s.Y1val.text(), "");
     }
 }
@@ -138,15 +140,15 @@ TEST(InputFilterWrites, AFullFieldAfterPlotTakesNoKeyUntilReselected)
     Editor editor(prompts, surface);
     EditorState &s = editor.state();
     editor.focusField(s.X1val);
-    editor.typeKey(s.X1val, '5');
+    testing::typeKey(editor, s.X1val, '5');
     editor.plot();
     ASSERT_EQ(s.X1val.text(), "005.000");
     EXPECT_EQ(s.X1val.caret(), 0u);
-    editor.typeKey(s.X1val, '7');
+    testing::typeKey(editor, s.X1val, '7');
     EXPECT_EQ(s.X1val.text(), "005.000");
     editor.focusField(s.X1val);
     EXPECT_EQ(s.X1val.selectionLength(), 7u);
-    editor.typeKey(s.X1val, '7');
+    testing::typeKey(editor, s.X1val, '7');
     EXPECT_EQ(s.X1val.text(), "7");
 }
 
@@ -156,7 +158,6 @@ TEST(InputFilterWrites, NestedRunsShareTheScanPosition)
     RecordingSurface surface;
     Editor editor(prompts, surface);
     EditorState &s = editor.state();
-    installLiteralInputHandlers(s);
     editor.editField(s.X1val, "a1b2c3", 6);
     EXPECT_EQ(s.X1val.text(), "123");
     // The innermost run leaves the shared position at 4, one past "123"; each of the three outer
