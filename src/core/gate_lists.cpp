@@ -33,7 +33,6 @@ void add(EditorState &s, ListRefs l)
     l.snapshot(s);
     step(l.count, +1);
     l.list.append(entryLine(s));
-    s.countersChanged.emit();
 }
 
 void del(EditorState &s, ListRefs l)
@@ -43,7 +42,6 @@ void del(EditorState &s, ListRefs l)
         l.snapshot(s);
         l.list.remove(k);
         step(l.count, -1);
-        s.countersChanged.emit();
     }
 }
 
@@ -68,7 +66,6 @@ void rep(EditorState &s, ListRefs l, int lowest)
         l.list.insert(k, std::move(newest));
         l.list.remove(l.list.selected());
         l.list.remove(l.count);
-        s.countersChanged.emit();
     }
 }
 

@@ -25,7 +25,6 @@ void restore(EditorState &s, GateList &list, std::int16_t &count,
     const auto n = static_cast<std::size_t>(undoCount > 0 ? undoCount : 0);
     list.assign(std::vector<std::string>(slots.begin(), slots.begin() + static_cast<long>(n)));
     count = undoCount;
-    s.countersChanged.emit();
     s.mnuUndo.setEnabled(false);
 }
 

@@ -41,7 +41,6 @@ void newCommand(EditorState &s, Prompts &prompts, HeadingPreview &preview)
     s.lstOther.clear();
     s.RaceCount = 0;
     s.OtherCount = 0;
-    s.countersChanged.emit();
     s.optRace.turnOn();
     RACEtrue(s);
     STRPOLEtrue(s);
@@ -105,7 +104,6 @@ bool loadFileCommand(EditorState &s, Prompts &prompts, const std::string &path)
     s.OtherCount = static_cast<std::int16_t>(content.other.size());
     s.lstRace.assign(std::move(content.race));
     s.lstOther.assign(std::move(content.other));
-    s.countersChanged.emit();
     s.mnuUndo.setEnabled(false);
     return true;
 }

@@ -56,7 +56,7 @@ struct EditorState
     Line Line3 { 1 };
     Line Line4 { 1 };
 
-    MenuEntry mnuUndo { "&Undo", false };
+    MenuEntry mnuUndo { false }; // its caption is the popup's
 
     // The file name that the file dialog shows and returns; kept between uses.
     std::string cdbFileName;
@@ -73,9 +73,6 @@ struct EditorState
 
     // Scan position of the input filter, shared by every (nested) run.
     std::int32_t TxtPos = 0;
-
-    // Counters and snapshot state have no widget of their own; this tells observers of them.
-    Signal<> countersChanged;
 };
 
 // Rewrites the count line from the counters: race count, one space, non-race count.

@@ -72,7 +72,6 @@ public:
     void choosePopupEntry(PopupEntry entry);
 
     void plot();
-    void pressEnter() { plot(); }
     void newTrack();
     void save();
     void load();

@@ -64,7 +64,6 @@ protected:
     {
         ASSERT_TRUE(folder.valid());
         installOptionHandlers(s);
-        countersConnection = s.countersChanged.connect([this] { ++countersChanged; });
     }
 
     void plotGate(const char *x, const char *y, const char *angle = "90")
@@ -98,8 +97,6 @@ protected:
     FakePrompts prompts;
     RecordingPreview preview;
     TempFolder folder;
-    int countersChanged = 0;
-    Connection countersConnection;
 };
 
 TEST_F(FileCommands, NewAnsweredYesEmptiesTheEditorAndReturnsToRaceMode)
@@ -108,7 +105,6 @@ TEST_F(FileCommands, NewAnsweredYesEmptiesTheEditorAndReturnsToRaceMode)
     ASSERT_FALSE(s.optSTRpole.isEnabled());
     const Observed before = observe(s);
     const int erasedBefore = preview.erased;
-    countersChanged = 0;
 
     prompts.confirmAnswers.push_back(true);
     newCommand(s, prompts, preview);
@@ -123,7 +119,6 @@ TEST_F(FileCommands, NewAnsweredYesEmptiesTheEditorAndReturnsToRaceMode)
     EXPECT_TRUE(after.other.empty());
     EXPECT_EQ(after.raceCount, 0);
     EXPECT_EQ(after.otherCount, 0);
-    EXPECT_GE(countersChanged, 1);
     EXPECT_TRUE(after.raceMode);
     EXPECT_TRUE(s.lstRace.isEnabled());
     EXPECT_FALSE(s.lstOther.isEnabled());
@@ -297,7 +292,6 @@ TEST_F(FileCommands, LoadTakesTheFileAsItIsAndLeavesModeAndTypeAlone)
     const Observed before = observe(s);
     const int erasedBefore = preview.erased;
     const int drawnBefore = preview.drawn;
-    countersChanged = 0;
 
     const std::string path = folder.file("other.chk");
     writeBytes(path, "0  2\r\nfirst other\r\nsecond other\r\nsurplus\r\n\r\n");
@@ -311,7 +305,6 @@ TEST_F(FileCommands, LoadTakesTheFileAsItIsAndLeavesModeAndTypeAlone)
     EXPECT_EQ(after.other, (std::vector<std::string> { "first other", "second other" }));
     EXPECT_EQ(after.raceCount, 0);
     EXPECT_EQ(after.otherCount, 2);
-    EXPECT_GE(countersChanged, 1);
     EXPECT_FALSE(after.undoEnabled);
     EXPECT_EQ(s.cdbFileName, path);
     // Mode, type, fields, snapshots and preview are not Load's.

@@ -14,7 +14,6 @@ public:
     explicit FieldEdit(QWidget *parent = nullptr);
 
     void setKeepsSelection(bool keeps) { m_keepsSelection = keeps; }
-    bool keepsSelection() const { return m_keepsSelection; }
 
 Q_SIGNALS:
     void focusGained(Qt::FocusReason reason);

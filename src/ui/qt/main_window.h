@@ -38,7 +38,6 @@ public:
     void showTrackMap();
     // The compass square's right-click menu, made on first use.
     QMenu *compassMenu();
-    const QtSurface &surface() const { return m_surface; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

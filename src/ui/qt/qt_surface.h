@@ -27,7 +27,6 @@ public:
     // The kept pixels; image pixel (0, 0) is the client pixel origin().
     const QImage &image() const { return m_image; }
     QPoint origin() const { return m_origin; }
-    int penWidth() const { return m_penWidth; }
     // Told the part of the client area that a drawing call changed, so the window can repaint
     // it.
     void onChanged(std::function<void(const QRect &)> changed) { m_changed = std::move(changed); }
