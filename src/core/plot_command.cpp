@@ -1,7 +1,7 @@
 #include "plot_command.h"
 
 #include "gate_calculation.h"
-#include "gate_lists.h"
+#include "entry_editing.h"
 #include "numbers.h"
 #include "selection_rules.h"
 

@@ -1,6 +1,6 @@
 #include "editor.h"
 
-#include "core/gate_lists.h"
+#include "core/entry_editing.h"
 #include "core/plot_command.h"
 #include "core/selection_rules.h"
 #include "core/undo.h"

@@ -1,4 +1,4 @@
-#include "core/gate_lists.h"
+#include "core/entry_editing.h"
 #include "core/selection_rules.h"
 #include "core/undo.h"
 

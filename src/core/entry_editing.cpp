@@ -1,4 +1,4 @@
-#include "gate_lists.h"
+#include "entry_editing.h"
 
 #include "model/counter.h"
 #include "selection_rules.h"
