@@ -1,7 +1,7 @@
 #include "entry_editing.h"
 
 #include "model/counter.h"
-#include "selection_rules.h"
+#include "type_and_mode.h"
 #include "undo.h"
 
 namespace orvanel {

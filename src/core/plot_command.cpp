@@ -3,7 +3,7 @@
 #include "gate_calculation.h"
 #include "entry_editing.h"
 #include "numbers.h"
-#include "selection_rules.h"
+#include "type_and_mode.h"
 
 namespace orvanel {
 

@@ -1,6 +1,6 @@
 #include "undo.h"
 
-#include "selection_rules.h"
+#include "type_and_mode.h"
 
 namespace orvanel {
 

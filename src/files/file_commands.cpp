@@ -2,7 +2,7 @@
 
 #include "checkpoint_file.h"
 #include "checkpoint_storage.h"
-#include "core/selection_rules.h"
+#include "core/type_and_mode.h"
 
 #include <filesystem>
 #include <string>

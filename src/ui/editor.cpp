@@ -2,7 +2,7 @@
 
 #include "core/entry_editing.h"
 #include "core/plot_command.h"
-#include "core/selection_rules.h"
+#include "core/type_and_mode.h"
 #include "core/undo.h"
 #include "files/file_commands.h"
 #include "input_filter.h"

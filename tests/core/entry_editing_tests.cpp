@@ -1,5 +1,5 @@
 #include "core/entry_editing.h"
-#include "core/selection_rules.h"
+#include "core/type_and_mode.h"
 #include "core/undo.h"
 
 #include "test_names.h"

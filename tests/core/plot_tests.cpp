@@ -1,6 +1,6 @@
 #include "core/gate_calculation.h"
 #include "core/plot_command.h"
-#include "core/selection_rules.h"
+#include "core/type_and_mode.h"
 
 #include "test_names.h"
 

@@ -1,7 +1,7 @@
 #include "files/file_commands.h"
 
 #include "core/plot_command.h"
-#include "core/selection_rules.h"
+#include "core/type_and_mode.h"
 #include "core/undo.h"
 #include "fake_prompts.h"
 #include "temp_folder.h"

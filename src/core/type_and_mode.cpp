@@ -1,4 +1,4 @@
-#include "selection_rules.h"
+#include "type_and_mode.h"
 
 namespace orvanel {
 
