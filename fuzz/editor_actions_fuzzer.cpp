@@ -72,7 +72,7 @@ public:
     void setPenWidth(int) override { }
     void line(float, float, float, float, Rgb) override { }
     void circle(float, float, float, Rgb) override { }
-    Rgb systemColor(int) const override { return {}; }
+    Rgb systemColour(int) const override { return {}; }
 };
 
 Scratch &scratch()

@@ -24,7 +24,7 @@ DirectionPreview::Point DirectionPreview::markerEnd(double headingDegrees)
 
 void DirectionPreview::erasebox()
 {
-    const Rgb background = m_surface.systemColor(backgroundColourIndex);
+    const Rgb background = m_surface.systemColour(backgroundColourIndex);
     m_surface.setPenWidth(1);
     for (int i = 0; i <= 57; ++i)
         m_surface.line(

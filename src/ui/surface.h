@@ -20,7 +20,7 @@ public:
     virtual void setPenWidth(int width) = 0;
     virtual void line(float x1, float y1, float x2, float y2, Rgb colour) = 0;
     virtual void circle(float cx, float cy, float radius, Rgb colour) = 0;
-    virtual Rgb systemColor(int index) const = 0;
+    virtual Rgb systemColour(int index) const = 0;
 };
 
 } // namespace orvanel

@@ -104,7 +104,7 @@ const QRect keptArea(40, 20, 100, 90);
 TEST(QtSurface, DrawsInExactColoursOnlyInsideItsArea)
 {
     QtSurface surface(keptArea);
-    EXPECT_EQ(surface.systemColor(10), testing::RecordingSurface::background)
+    EXPECT_EQ(surface.systemColour(10), testing::RecordingSurface::background)
         << "the window and the eraser share one colour";
     EXPECT_EQ(surface.origin(), QPoint(40, 20));
     EXPECT_EQ(surface.image().size(), QSize(100, 90));

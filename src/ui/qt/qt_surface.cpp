@@ -79,9 +79,9 @@ void QtSurface::circle(float cx, float cy, float radius, Rgb colour)
     changed(QRectF(cx - radius, cy - radius, 2 * radius, 2 * radius));
 }
 
-Rgb QtSurface::systemColor(int index) const
+Rgb QtSurface::systemColour(int index) const
 {
-    return systemColour(index);
+    return orvanel::systemColour(index);
 }
 
 void QtSurface::changed(const QRectF &drawn)

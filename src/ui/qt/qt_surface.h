@@ -22,7 +22,7 @@ public:
     void setPenWidth(int width) override;
     void line(float x1, float y1, float x2, float y2, Rgb colour) override;
     void circle(float cx, float cy, float radius, Rgb colour) override;
-    Rgb systemColor(int index) const override;
+    Rgb systemColour(int index) const override;
 
     // The kept pixels; image pixel (0, 0) is the client pixel origin().
     const QImage &image() const { return m_image; }
