@@ -28,10 +28,10 @@ ListRefs otherRefs(EditorState &s)
 
 void add(EditorState &s, ListRefs l)
 {
-    if (!canStep(l.count, +1))
+    if (!canStepCounter(l.count, +1))
         return;
     l.snapshot(s);
-    step(l.count, +1);
+    stepCounter(l.count, +1);
     l.list.append(entryLine(s));
 }
 
@@ -41,7 +41,7 @@ void del(EditorState &s, ListRefs l)
     if (l.count > 0 && k >= 0) {
         l.snapshot(s);
         l.list.remove(k);
-        step(l.count, -1);
+        stepCounter(l.count, -1);
     }
 }
 
@@ -59,9 +59,9 @@ void ins(EditorState &s, ListRefs l, int lowest)
 void rep(EditorState &s, ListRefs l, int lowest)
 {
     const int k = l.list.selected();
-    if (k >= lowest && canStep(l.count, -1)) {
+    if (k >= lowest && canStepCounter(l.count, -1)) {
         l.snapshot(s);
-        step(l.count, -1);
+        stepCounter(l.count, -1);
         std::string newest = l.list.at(l.count);
         l.list.insert(k, std::move(newest));
         l.list.remove(l.list.selected());

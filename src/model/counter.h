@@ -6,16 +6,16 @@
 namespace orvanel {
 
 // Counters are 16-bit; a step that would leave the range is refused, never wrapped.
-inline bool canStep(std::int16_t counter, int delta)
+inline bool canStepCounter(std::int16_t counter, int delta)
 {
     const int next = counter + delta;
     return next >= std::numeric_limits<std::int16_t>::min()
         && next <= std::numeric_limits<std::int16_t>::max();
 }
 
-inline bool step(std::int16_t &counter, int delta)
+inline bool stepCounter(std::int16_t &counter, int delta)
 {
-    if (!canStep(counter, delta))
+    if (!canStepCounter(counter, delta))
         return false;
     counter = static_cast<std::int16_t>(counter + delta);
     return true;

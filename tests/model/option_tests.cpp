@@ -54,12 +54,12 @@ TEST(EditorStart, IsRaceModeWithTheStartPole)
 TEST(Counter, StepsThatLeaveTheSixteenBitRangeAreRefused)
 {
     std::int16_t c = 32766;
-    EXPECT_TRUE(step(c, +1));
+    EXPECT_TRUE(stepCounter(c, +1));
     EXPECT_EQ(c, 32767);
-    EXPECT_FALSE(step(c, +1));
+    EXPECT_FALSE(stepCounter(c, +1));
     EXPECT_EQ(c, 32767);
     c = -32768;
-    EXPECT_FALSE(step(c, -1));
+    EXPECT_FALSE(stepCounter(c, -1));
     EXPECT_EQ(c, -32768);
 }
 
