@@ -7,7 +7,7 @@
 
 namespace orvanel {
 
-void plotCommand(EditorState &s, HeadingPreview &preview)
+void plotCommand(EditorState &s, DirectionPreview &preview)
 {
     const double a = parseNumber(s.Angle.text());
     const double x1 = parseNumber(s.X1val.text());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "heading_preview.h"
+#include "direction_preview.h"
 #include "model/editor_state.h"
 
 namespace orvanel {
@@ -8,6 +8,6 @@ namespace orvanel {
 // The Plot command: reads the inputs, draws the heading, writes every result and input back in
 // its display pattern, appends the gate to the list of the current mode, then applies the
 // start-pole rule and refreshes the count line.
-void plotCommand(EditorState &s, HeadingPreview &preview);
+void plotCommand(EditorState &s, DirectionPreview &preview);
 
 } // namespace orvanel

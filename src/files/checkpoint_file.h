@@ -57,8 +57,7 @@ class MemorySource final : public ByteSource
 public:
     explicit MemorySource(std::string_view bytes)
         : m_bytes(bytes)
-    {
-    }
+    { }
     std::variant<std::size_t, std::string> read(char *buffer, std::size_t size) override;
 
 private:
@@ -68,8 +67,7 @@ private:
 // Line 0 too long, no space in it, counts negative or beyond the line table, or an addressed
 // entry line too long.
 struct InvalidFiletype
-{
-};
+{ };
 struct ReadFailed
 {
     std::string reason;

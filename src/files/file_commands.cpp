@@ -32,7 +32,7 @@ std::string withExtension(std::string path)
 
 } // namespace
 
-void newCommand(EditorState &s, Prompts &prompts, HeadingPreview &preview)
+void newCommand(EditorState &s, Prompts &prompts, DirectionPreview &preview)
 {
     if (!prompts.confirm("Are you sure?", "Clear all fields"))
         return;

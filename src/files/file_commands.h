@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/heading_preview.h"
+#include "core/direction_preview.h"
 #include "model/editor_state.h"
 #include "prompts.h"
 
@@ -14,7 +14,7 @@ inline constexpr const char *unsavedChangesQuestion
     = "The track has changes that are not saved. Save them before closing?";
 
 // NEW: after "Are you sure?", empties both lists and returns to race mode with STRPOLE.
-void newCommand(EditorState &s, Prompts &prompts, HeadingPreview &preview);
+void newCommand(EditorState &s, Prompts &prompts, DirectionPreview &preview);
 // SAVE: writes the count line and both lists to the file the save dialog gives. True when the
 // file was written.
 bool saveCommand(EditorState &s, Prompts &prompts);

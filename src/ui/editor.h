@@ -1,9 +1,9 @@
 #pragma once
 
-#include "direction_preview.h"
 #include "files/prompts.h"
 #include "files/track_baseline.h"
 #include "model/editor_state.h"
+#include "surface_direction_preview.h"
 
 #include <array>
 #include <string>
@@ -93,7 +93,7 @@ public:
 private:
     EditorState m_state;
     Prompts &m_prompts;
-    DirectionPreview m_preview;
+    SurfaceDirectionPreview m_preview;
     TrackBaseline m_baseline { m_state };
 };
 

@@ -13,7 +13,7 @@ namespace orvanel {
 namespace {
 
 // For a Plot whose drawing these tests do not look at.
-class NoHeadingPreview final : public HeadingPreview
+class NoDirectionPreview final : public DirectionPreview
 {
 public:
     void erasebox() override { }
@@ -124,7 +124,7 @@ protected:
         s.optOther.turnOn();
     }
     EditorState s;
-    NoHeadingPreview preview;
+    NoDirectionPreview preview;
 };
 
 TEST_P(PlotInOtherMode, WritesEveryFieldInItsPatternAndAppendsTheEntry)
@@ -164,7 +164,7 @@ TEST(Plot, FirstRaceGateCarriesTheStartPoleAndThenTheRuleMovesToBanner3)
 {
     EditorState s;
     installOptionHandlers(s);
-    NoHeadingPreview preview;
+    NoDirectionPreview preview;
     s.Angle.assign("90", 0);
     s.X1val.assign("10", 0);
     s.Y1val.assign("20", 0);
@@ -194,7 +194,7 @@ TEST(Plot, HugeTypedRadiusGivesLongTextsButTheLimitsStillCutThem)
     EditorState s;
     installOptionHandlers(s);
     s.optOther.turnOn();
-    NoHeadingPreview preview;
+    NoDirectionPreview preview;
     s.Angle.assign("90", 0);
     s.Radius.assign("9e99", 0);
     plotCommand(s, preview);
@@ -209,7 +209,7 @@ TEST(Plot, RefusesToCountPastTheSixteenBitRange)
     EditorState s;
     installOptionHandlers(s);
     s.optOther.turnOn();
-    NoHeadingPreview preview;
+    NoDirectionPreview preview;
     s.OtherCount = 32767;
     plotCommand(s, preview);
     EXPECT_EQ(s.OtherCount, 32767);

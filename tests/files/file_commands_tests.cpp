@@ -21,7 +21,7 @@ using testing::readBytes;
 using testing::TempFolder;
 using testing::writeBytes;
 
-class RecordingPreview final : public HeadingPreview
+class RecordingPreview final : public DirectionPreview
 {
 public:
     int erased = 0;

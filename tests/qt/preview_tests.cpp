@@ -1,6 +1,6 @@
 #include "recording_surface.h"
-#include "ui/direction_preview.h"
 #include "ui/qt/qt_surface.h"
+#include "ui/surface_direction_preview.h"
 #include "window_fixture.h"
 
 #include <QPainter>
@@ -69,7 +69,7 @@ TEST_F(WindowPreview, ShowsTheWholeMarkerAtEveryHeading)
         QTest::keyClick(field("Angle"), Qt::Key_Return);
 
         QtSurface whole(QRect(0, 0, 530, 282));
-        DirectionPreview preview(whole);
+        SurfaceDirectionPreview preview(whole);
         preview.erasebox();
         preview.drawHeadingMarker(heading);
         const QImage shown = window->grab().toImage();

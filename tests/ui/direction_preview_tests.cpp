@@ -1,5 +1,5 @@
 #include "recording_surface.h"
-#include "ui/direction_preview.h"
+#include "ui/surface_direction_preview.h"
 
 #include <gtest/gtest.h>
 
@@ -31,14 +31,15 @@ TEST(DirectionPreview, MarkerEndsAtTheRoundedPixel)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.heading);
-        EXPECT_EQ(DirectionPreview::markerEnd(c.heading), (DirectionPreview::Point { c.ex, c.ey }));
+        EXPECT_EQ(SurfaceDirectionPreview::markerEnd(c.heading),
+            (SurfaceDirectionPreview::Point { c.ex, c.ey }));
     }
 }
 
 TEST(DirectionPreview, MarkerStaysInsideTheSquareForEveryAdmittedHeading)
 {
     for (int a = -360; a <= 360; ++a) {
-        const auto end = DirectionPreview::markerEnd(a);
+        const auto end = SurfaceDirectionPreview::markerEnd(a);
         ASSERT_GE(end.x, 465) << a;
         ASSERT_LE(end.x, 504) << a;
         ASSERT_GE(end.y, 65) << a;
@@ -49,7 +50,7 @@ TEST(DirectionPreview, MarkerStaysInsideTheSquareForEveryAdmittedHeading)
 TEST(DirectionPreview, EraseboxDrawsFiftyEightBackgroundLinesWithPenOne)
 {
     RecordingSurface surface;
-    DirectionPreview preview(surface);
+    SurfaceDirectionPreview preview(surface);
     preview.erasebox();
     ASSERT_EQ(surface.calls.size(), 59u);
     EXPECT_EQ(surface.calls[0], (Call { Kind::PenWidth, 1 }));
@@ -63,7 +64,7 @@ TEST(DirectionPreview, EraseboxDrawsFiftyEightBackgroundLinesWithPenOne)
 TEST(DirectionPreview, MarkerIsALineWithPenTwoAndTwoCirclesWithPenOne)
 {
     RecordingSurface surface;
-    DirectionPreview preview(surface);
+    SurfaceDirectionPreview preview(surface);
     preview.drawHeadingMarker(90);
     const Rgb red { 192, 0, 0 };
     const std::vector<Call> expected {

@@ -1,4 +1,4 @@
-#include "direction_preview.h"
+#include "surface_direction_preview.h"
 
 #include "core/numbers.h"
 
@@ -15,14 +15,14 @@ constexpr float circleRadius = 4;
 
 } // namespace
 
-DirectionPreview::Point DirectionPreview::markerEnd(double headingDegrees)
+SurfaceDirectionPreview::Point SurfaceDirectionPreview::markerEnd(double headingDegrees)
 {
     const double theta = (headingDegrees * previewPi) / 180;
     return { roundHalfEven(markerLength * std::sin(theta) + 484.5, 0),
         roundHalfEven(markerLength * std::cos(theta) + 84.5, 0) };
 }
 
-void DirectionPreview::erasebox()
+void SurfaceDirectionPreview::erasebox()
 {
     const Rgb background = m_surface.systemColour(backgroundColourIndex);
     m_surface.setPenWidth(1);
@@ -31,7 +31,7 @@ void DirectionPreview::erasebox()
             456, static_cast<float>(56 + i), 513, static_cast<float>(56 + i), background);
 }
 
-void DirectionPreview::drawHeadingMarker(double headingDegrees)
+void SurfaceDirectionPreview::drawHeadingMarker(double headingDegrees)
 {
     m_surface.setPenWidth(2);
     const Point end = markerEnd(headingDegrees);

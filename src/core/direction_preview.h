@@ -3,10 +3,10 @@
 namespace orvanel {
 
 // The compass square that Plot clears and draws its heading into.
-class HeadingPreview
+class DirectionPreview
 {
 public:
-    virtual ~HeadingPreview() = default;
+    virtual ~DirectionPreview() = default;
     virtual void erasebox() = 0;
     virtual void drawHeadingMarker(double headingDegrees) = 0;
 };

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "core/heading_preview.h"
+#include "core/direction_preview.h"
 #include "surface.h"
 
 namespace orvanel {
 
-// The compass square at (456, 56)-(513, 113): a 20-pixel line from its centre in the heading's
-// direction, with a small circle at each end.
-class DirectionPreview final : public HeadingPreview
+// The direction preview drawn on a Surface: in the compass square at (456, 56)-(513, 113), a
+// 20-pixel line from its centre in the heading's direction, with a small circle at each end.
+class SurfaceDirectionPreview final : public DirectionPreview
 {
 public:
-    explicit DirectionPreview(Surface &surface)
+    explicit SurfaceDirectionPreview(Surface &surface)
         : m_surface(surface)
     { }
 
