@@ -19,20 +19,8 @@ public:
     const std::string &caption() const { return m_caption; }
     bool isBold() const { return m_bold; }
 
-    void setCaption(std::string caption)
-    {
-        if (caption == m_caption)
-            return;
-        m_caption = std::move(caption);
-        changed.emit();
-    }
-    void setBold(bool bold)
-    {
-        if (bold == m_bold)
-            return;
-        m_bold = bold;
-        changed.emit();
-    }
+    void setCaption(std::string caption) { setAndNotify(m_caption, std::move(caption), changed); }
+    void setBold(bool bold) { setAndNotify(m_bold, bold, changed); }
 
     Signal<> changed;
 

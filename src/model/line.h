@@ -15,13 +15,7 @@ public:
     Line &operator=(const Line &) = delete;
 
     int width() const { return m_width; }
-    void setWidth(int width)
-    {
-        if (width == m_width)
-            return;
-        m_width = width;
-        changed.emit();
-    }
+    void setWidth(int width) { setAndNotify(m_width, width, changed); }
 
     Signal<> changed;
 

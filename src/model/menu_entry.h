@@ -14,13 +14,7 @@ public:
     MenuEntry &operator=(const MenuEntry &) = delete;
 
     bool isEnabled() const { return m_enabled; }
-    void setEnabled(bool enabled)
-    {
-        if (enabled == m_enabled)
-            return;
-        m_enabled = enabled;
-        changed.emit();
-    }
+    void setEnabled(bool enabled) { setAndNotify(m_enabled, enabled, changed); }
 
     Signal<> changed;
 

@@ -13,10 +13,7 @@ Option::Option(std::string caption, bool on, bool bold)
 
 void Option::setOn(bool on)
 {
-    if (m_on == on)
-        return;
-    m_on = on;
-    changed.emit();
+    setAndNotify(m_on, on, changed);
 }
 
 void Option::turnOn()
@@ -36,18 +33,12 @@ void Option::turnOn()
 
 void Option::setEnabled(bool enabled)
 {
-    if (m_enabled == enabled)
-        return;
-    m_enabled = enabled;
-    changed.emit();
+    setAndNotify(m_enabled, enabled, changed);
 }
 
 void Option::setBold(bool bold)
 {
-    if (m_bold == bold)
-        return;
-    m_bold = bold;
-    changed.emit();
+    setAndNotify(m_bold, bold, changed);
 }
 
 OptionGroup::OptionGroup(std::initializer_list<Option *> options)

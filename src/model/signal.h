@@ -166,4 +166,14 @@ private:
     mutable std::shared_ptr<Slots> m_slots;
 };
 
+// The setter of an item's observable value: a value that stays the same tells nobody; a new one
+// is stored, then the observers hear of it.
+template <typename T, typename U> void setAndNotify(T &value, U &&next, const Signal<> &changed)
+{
+    if (value == next)
+        return;
+    value = std::forward<U>(next);
+    changed.emit();
+}
+
 } // namespace orvanel

@@ -167,5 +167,18 @@ TEST(Signal, NestedEmitsRunInnerFirstAndEndedSlotsStayEndedInTheOuterEmit)
     EXPECT_EQ(order, (std::vector<std::string> { "first 5", "second 5" }));
 }
 
+TEST(Signal, SetAndNotifyTellsOnlyOfANewValue)
+{
+    Signal<> changed;
+    std::string value = "a";
+    std::vector<std::string> heard;
+    const Connection listening = changed.connect([&] { heard.push_back(value); });
+    setAndNotify(value, std::string("a"), changed);
+    setAndNotify(value, std::string("b"), changed);
+    setAndNotify(value, std::string("b"), changed);
+    setAndNotify(value, std::string(""), changed);
+    EXPECT_EQ(heard, (std::vector<std::string> { "b", "" })) << "stored before the observers run";
+}
+
 } // namespace
 } // namespace orvanel
