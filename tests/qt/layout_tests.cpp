@@ -157,10 +157,9 @@ TEST_F(WindowLayout, EveryControlMatchesItsDesignRow)
 
 TEST_F(WindowLayout, CreditLineNamesTheMakersAndTheVersion)
 {
-    const QString credit = find<QLabel>("Label17")->text();
-    EXPECT_TRUE(credit.contains("the Orvanel developers")) << credit.toStdString();
-    EXPECT_TRUE(credit.contains(ORVANEL_VERSION)) << credit.toStdString();
-    EXPECT_EQ(QString(ORVANEL_VERSION), "1.0.0");
+    // The version is the project's, whatever release it is.
+    EXPECT_EQ(find<QLabel>("Label17")->text(),
+        QString::fromUtf8("© the Orvanel developers, v" PROJECT_VERSION_TEXT));
 }
 
 TEST_F(WindowLayout, FrameHasCaptionIconSizeAndNoMaximiseButton)

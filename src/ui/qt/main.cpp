@@ -1,5 +1,6 @@
 #include "command_line.h"
 #include "main_window.h"
+#include "orvanel_version.h"
 #include "qt_prompts.h"
 
 #include <QApplication>

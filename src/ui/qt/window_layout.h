@@ -1,5 +1,6 @@
 #pragma once
 
+#include "orvanel_version.h"
 #include "system_colours.h"
 #include "ui/editor.h"
 #include "ui/surface.h"
