@@ -120,19 +120,17 @@ double parseNumber(std::string_view text)
         }
     }
 
-    std::string number = s.substr(mantissaStart, end - mantissaStart);
-    // from_chars rejects an exponent sign '+' nowhere, but wants a digit before a lone point.
-    if (number[0] == '.')
-        number.insert(number.begin(), '0');
+    // At least one digit, at most one point and a whole exponent: from_chars reads it all,
+    // ".5" included.
+    const std::string number = s.substr(mantissaStart, end - mantissaStart);
     double value = 0;
-    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (ec == std::errc::result_out_of_range) {
+    const auto read = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (read.ec == std::errc::result_out_of_range) {
         // Too large gives infinity, too small gives zero, as strtod would. Which one it is
         // depends on where the first significant digit stands, not on the exponent's sign alone
         // ("0.000...1" has no exponent, "1000...0E-5" a negative one).
         value = decimalMagnitude(number) < 0 ? 0.0 : std::numeric_limits<double>::infinity();
     }
-    (void)ptr;
     return negative ? -value : value;
 }
 

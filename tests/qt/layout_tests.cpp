@@ -19,8 +19,8 @@ struct Colour
     int r, g, b;
 };
 
-// One row of the design, typed from its tables: pixels relative to the window or, for the
-// options, to their frame.
+// One control as the window must show it, written out apart from the layout table it is built
+// from: pixels relative to the window or, for the options, to their frame.
 struct Expected
 {
     const char *name;
@@ -51,7 +51,7 @@ constexpr const char *sans = "Liberation Sans";
 constexpr const char *serif = "Liberation Serif";
 
 // clang-format off
-const Expected designRows[] = {
+const Expected expectedRows[] = {
     { "Frame1",     0,   0, 433, 33, sans, 13, false, false, none, none, "", "" },
     { "optBanner1", 8,  16,  81, 14, sans, 11, false, false, none, none, "BANNER1", "" },
     { "optBanner2", 112, 16, 81, 14, sans, 11, false, false, none, none, "BANNER2", "" },
@@ -124,9 +124,9 @@ void expectColour(const QColor &actual, Colour expected, const char *what)
         << what << " " << actual.name().toStdString();
 }
 
-TEST_F(WindowLayout, EveryControlMatchesItsDesignRow)
+TEST_F(WindowLayout, EveryControlMatchesItsExpectedRow)
 {
-    for (const Expected &row : designRows) {
+    for (const Expected &row : expectedRows) {
         SCOPED_TRACE(row.name);
         const auto *widget = find<QWidget>(row.name);
         ASSERT_NE(widget, nullptr);

@@ -44,7 +44,7 @@ QFont toQFont(const DesignFont &design)
         font.setFamily("Liberation Serif");
         font.setStyleHint(QFont::Serif);
     } else {
-        // Arial's metric twin; the design's default sans and "System" are sans faces too.
+        // Arial's metric twin; the default face and "System" are sans faces too.
         font.setFamily("Liberation Sans");
         font.setStyleHint(QFont::SansSerif);
     }

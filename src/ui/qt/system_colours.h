@@ -4,9 +4,9 @@
 
 namespace orvanel {
 
-// The platform's system colours by index, in the classic desktop scheme the layout was made
-// with. No Qt palette role stands for the active window border (10), so the window and the
-// preview's eraser share this one value.
+// System colours by index, as the classic desktop colour scheme gives them. No Qt palette role
+// stands for the active window border (10), so the window and the preview's eraser share this
+// one value.
 constexpr Rgb systemColour(int index)
 {
     switch (index) {

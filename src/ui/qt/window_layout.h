@@ -11,15 +11,15 @@
 
 namespace orvanel {
 
-// The window's controls, one row each, in client-area pixels (96 dpi, 15 twips a pixel). Options
+// The window's controls, one row each, in client-area pixels at 96 dpi. Options
 // are placed relative to the frame that holds them. Rows are created in this order, so a later
 // row lies above an earlier one.
 
 enum class ControlKind { Frame, Option, Label, Field, Button, List, Image };
 
-// The design's font faces; each stands for the nearest font of this platform.
+// The font faces the rows ask for; each stands for the nearest font installed here.
 enum class Face {
-    Default, // the design platform's default sans of 8.25 pt
+    Default, // the default sans, 11 px
     Arial,
     System, // a bold sans
     TimesNewRoman,
