@@ -9,7 +9,11 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
+#include <grp.h>
 #include <iostream>
+#include <optional>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -159,28 +163,20 @@ TEST_F(CheckpointStorage, SaveFailsCleanly)
     EXPECT_TRUE(std::filesystem::is_fifo(folder.file("pipe.chk")));
 }
 
-TEST_F(CheckpointStorage, SaveIntoAReadOnlyFolderFails)
-{
-    if (runningAsRoot())
-        GTEST_SKIP() << "root writes into read-only folders, so the refusal cannot happen";
-    ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
-    const auto failure = saveCheckpointFile(target, newBytes);
-    ::chmod(folder.path().c_str(), 0755);
-    ASSERT_TRUE(failure.has_value());
-    expectNames(*failure, target, std::strerror(EACCES));
-    expectUntouched();
-}
-
-struct ChildSave
+struct ChildOutcome
 {
     bool exitedNormally = false;
-    int exitCode = -1;
+    int exitCode = -1; // 0: the body returned nothing, 1: it returned a message
     std::string message;
 };
 
-// Runs the save in a child process whose files may grow to `limit` bytes at most, as on a full
-// disk: with SIGXFSZ ignored, writing past the limit fails with EFBIG.
-ChildSave saveWithFileSizeLimit(const std::string &path, const std::string &bytes, rlim_t limit)
+// Exit codes of a child that could not set itself up.
+constexpr int childSetupFailed = 2;
+constexpr int childCannotDrop = 3;
+
+// Runs `body` in a forked child, so that what it changes for itself (limits, user) ends with it;
+// the message it returns comes back through a pipe.
+ChildOutcome inChild(const std::function<std::optional<std::string>()> &body)
 {
     int pipeFds[2];
     if (::pipe(pipeFds) != 0)
@@ -188,17 +184,13 @@ ChildSave saveWithFileSizeLimit(const std::string &path, const std::string &byte
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(pipeFds[0]);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit rl { limit, limit };
-        if (::setrlimit(RLIMIT_FSIZE, &rl) != 0)
-            ::_exit(2);
-        const auto failure = saveCheckpointFile(path, bytes);
-        if (failure)
-            (void)!::write(pipeFds[1], failure->data(), failure->size());
-        ::_exit(failure ? 1 : 0);
+        const std::optional<std::string> message = body();
+        if (message)
+            (void)!::write(pipeFds[1], message->data(), message->size());
+        ::_exit(message ? 1 : 0);
     }
     ::close(pipeFds[1]);
-    ChildSave result;
+    ChildOutcome result;
     char buffer[4096];
     for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
         result.message.append(buffer, static_cast<std::size_t>(n));
@@ -211,6 +203,58 @@ ChildSave saveWithFileSizeLimit(const std::string &path, const std::string &byte
     return result;
 }
 
+// In a child: root reads and writes past any permission, so a child running as root becomes the
+// unprivileged user nobody first. Exits with childCannotDrop where that is impossible.
+void dropRootToNobody()
+{
+    if (!runningAsRoot())
+        return;
+    const passwd *nobody = ::getpwnam("nobody");
+    if (!nobody || ::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0
+        || ::setuid(nobody->pw_uid) != 0)
+        ::_exit(childCannotDrop);
+}
+
+// Runs `body` as a user whom permissions bind, whoever runs the tests.
+ChildOutcome withoutPrivileges(const std::function<std::optional<std::string>()> &body)
+{
+    return inChild([&] {
+        dropRootToNobody();
+        return body();
+    });
+}
+
+#define SKIP_IF_PRIVILEGES_STAY(child)                                                             \
+    if ((child).exitCode == childCannotDrop)                                                       \
+    GTEST_SKIP() << "running as root, and no child could become the user nobody: the refusal "     \
+                    "cannot happen here"
+
+TEST_F(CheckpointStorage, SaveIntoAReadOnlyFolderFails)
+{
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
+    const ChildOutcome child
+        = withoutPrivileges([&] { return saveCheckpointFile(target, newBytes); });
+    ::chmod(folder.path().c_str(), 0755);
+    SKIP_IF_PRIVILEGES_STAY(child);
+    ASSERT_TRUE(child.exitedNormally);
+    ASSERT_EQ(child.exitCode, 1) << "the save did not fail";
+    expectNames(child.message, target, std::strerror(EACCES));
+    expectUntouched();
+}
+
+// Runs the save in a child process whose files may grow to `limit` bytes at most, as on a full
+// disk: with SIGXFSZ ignored, writing past the limit fails with EFBIG.
+ChildOutcome saveWithFileSizeLimit(const std::string &path, const std::string &bytes, rlim_t limit)
+{
+    return inChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit rl { limit, limit };
+        if (::setrlimit(RLIMIT_FSIZE, &rl) != 0)
+            ::_exit(childSetupFailed);
+        return saveCheckpointFile(path, bytes);
+    });
+}
+
 TEST_F(CheckpointStorage, SaveFailsCleanlyOnAFullDisk)
 {
     std::string large = "150 49\r\n";
@@ -220,7 +264,7 @@ TEST_F(CheckpointStorage, SaveFailsCleanlyOnAFullDisk)
     // A limit of 0 fails the first write; 1000 gives a short write first, then the failure.
     for (rlim_t limit : { rlim_t { 0 }, rlim_t { 1000 } }) {
         SCOPED_TRACE(limit);
-        const ChildSave child = saveWithFileSizeLimit(target, large, limit);
+        const ChildOutcome child = saveWithFileSizeLimit(target, large, limit);
         ASSERT_TRUE(child.exitedNormally);
         EXPECT_EQ(child.exitCode, 1);
         expectNames(child.message, target, std::strerror(EFBIG));
@@ -228,7 +272,7 @@ TEST_F(CheckpointStorage, SaveFailsCleanlyOnAFullDisk)
     }
 
     // The same child with room enough succeeds, so the failures above are the limit's.
-    const ChildSave roomy = saveWithFileSizeLimit(target, large, 1 << 20);
+    const ChildOutcome roomy = saveWithFileSizeLimit(target, large, 1 << 20);
     ASSERT_TRUE(roomy.exitedNormally);
     EXPECT_EQ(roomy.exitCode, 0) << roomy.message;
     EXPECT_EQ(readBytes(target), large);
@@ -269,12 +313,19 @@ TEST_F(CheckpointStorage, LoadRefusesWhatItCannotRead)
 
 TEST_F(CheckpointStorage, LoadWithoutPermissionFails)
 {
-    if (runningAsRoot())
-        GTEST_SKIP() << "root reads files without read permission, so the refusal cannot happen";
+    // The folder open to all, the file to nobody: only the file's permission refuses.
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
     ASSERT_EQ(::chmod(target.c_str(), 0), 0);
-    const ReadOutcome outcome = loadCheckpointFile(target);
-    ASSERT_TRUE(std::holds_alternative<ReadFailed>(outcome));
-    expectNames(std::get<ReadFailed>(outcome).reason, target, std::strerror(EACCES));
+    const ChildOutcome child = withoutPrivileges([&]() -> std::optional<std::string> {
+        const ReadOutcome outcome = loadCheckpointFile(target);
+        if (const auto *failed = std::get_if<ReadFailed>(&outcome))
+            return failed->reason;
+        return std::nullopt;
+    });
+    SKIP_IF_PRIVILEGES_STAY(child);
+    ASSERT_TRUE(child.exitedNormally);
+    ASSERT_EQ(child.exitCode, 1) << "the load did not fail";
+    expectNames(child.message, target, std::strerror(EACCES));
 }
 
 // Writes `head`, then `size` bytes made of `filler` repeated.
