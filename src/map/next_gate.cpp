@@ -1,7 +1,7 @@
 #include "next_gate.h"
 
+#include "core/entry_editing.h"
 #include "core/gate_calculation.h"
-#include "core/gate_lists.h"
 #include "core/numbers.h"
 
 #include <cmath>

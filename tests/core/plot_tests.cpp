@@ -2,6 +2,7 @@
 #include "core/plot_command.h"
 #include "core/type_and_mode.h"
 
+#include "no_direction_preview.h"
 #include "test_names.h"
 
 #include <gtest/gtest.h>
@@ -12,13 +13,7 @@
 namespace orvanel {
 namespace {
 
-// For a Plot whose drawing these tests do not look at.
-class NoDirectionPreview final : public DirectionPreview
-{
-public:
-    void erasebox() override { }
-    void drawHeadingMarker(double) override { }
-};
+using testing::NoDirectionPreview;
 
 // Inputs as typed.
 struct PlotInputs

@@ -2,6 +2,7 @@
 #include "map/gate_geometry.h"
 #include "map/next_gate.h"
 
+#include "no_direction_preview.h"
 #include "test_names.h"
 
 #include <gtest/gtest.h>
@@ -167,7 +168,7 @@ TEST_P(NextGate, IsTheGateThatPlotAdds)
     const std::optional<GateGeometry> preview = nextGate(
         { s.X1val.text(), s.Y1val.text(), s.Angle.text(), s.Radius.text(), s.Label10.caption() });
 
-    NoHeadingPreview noPreview;
+    testing::NoDirectionPreview noPreview;
     plotCommand(s, noPreview);
     ASSERT_EQ(s.lstOther.size(), 1);
     const std::optional<GateGeometry> plotted = gateFromEntry(s.lstOther.at(0));

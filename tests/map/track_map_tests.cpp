@@ -1,8 +1,9 @@
-#include "core/gate_lists.h"
+#include "core/entry_editing.h"
 #include "core/plot_command.h"
 #include "core/undo.h"
 #include "map/gate_layer.h"
 #include "map/track_map.h"
+#include "no_direction_preview.h"
 
 #include <gtest/gtest.h>
 
@@ -123,7 +124,7 @@ protected:
     }
 
     EditorState s;
-    NoHeadingPreview preview;
+    testing::NoDirectionPreview preview;
 };
 
 TEST_F(TrackMapTest, FollowsTheStateAndTellsItsObserver)

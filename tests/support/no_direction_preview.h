@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/direction_preview.h"
+
+namespace orvanel::testing {
+
+// For a Plot whose drawing a test does not look at.
+class NoDirectionPreview final : public DirectionPreview
+{
+public:
+    void erasebox() override { }
+    void drawHeadingMarker(double) override { }
+};
+
+} // namespace orvanel::testing
