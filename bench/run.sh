@@ -21,12 +21,10 @@ mkdir -p "$results"
 runtime_dir="$(mktemp -d)"
 chmod 700 "$runtime_dir"
 export XDG_RUNTIME_DIR="$runtime_dir"
-xvfb_pid=""
+# shellcheck source=../scripts/xvfb_session.sh
+source "$(dirname "$0")/../scripts/xvfb_session.sh"
 cleanup() {
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
+    stop_xvfb
     rm -rf "$runtime_dir"
 }
 trap cleanup EXIT
@@ -81,22 +79,6 @@ fi
 echo "== Whole program under Xvfb against the floor ($runs starts each, alternating)"
 process_log="$results/process.txt"
 : >"$process_log"
-start_xvfb() {
-    local fd_file="$results/xvfb-display"
-    : >"$fd_file"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fd_file" >"$results/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        if [ -s "$fd_file" ]; then
-            export DISPLAY=":$(tr -d '\n' <"$fd_file")"
-            return 0
-        fi
-        sleep 0.05
-    done
-    echo "Xvfb did not start; see $results/xvfb.log"
-    return 1
-}
-
 # Appends "program ms kib cpu-ms" to the log; a failed start is logged and leaves no figure.
 watch_once() {
     local name="$1" program="$2" line

@@ -15,8 +15,8 @@ bash "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j "$(nproc)" --target orvanel window_grab window_close >/dev/null
 
-# shellcheck source=../tests/qt/xvfb_session.sh
-source "$root/tests/qt/xvfb_session.sh"
+# shellcheck source=xvfb_session.sh
+source "$root/scripts/xvfb_session.sh"
 app_pid=""
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true

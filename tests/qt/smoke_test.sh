@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the real program in an X server of its own and checks its window from outside: caption,
-# size, no maximise button, the design's colours on the screen, Enter drawing a preview marker
+# size, no maximise button, the window's colours on the screen, Enter drawing a preview marker
 # that stays through unmapping and resizing, closing asking before an unsaved track is lost,
 # SIGTERM ending the program without asking, and a named file that cannot be loaded showing its
 # message over the window.
@@ -12,8 +12,8 @@ orvanel="$1"
 grab="$2"
 close="$3"
 here="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=xvfb_session.sh
-source "$here/xvfb_session.sh"
+# shellcheck source=../../scripts/xvfb_session.sh
+source "$here/../../scripts/xvfb_session.sh"
 
 work="$(mktemp -d)"
 app_pid=""
@@ -74,7 +74,7 @@ if grep -q "program specified maximum size" <<<"$normal_hints"; then
     [ "$max" != "$min" ] || fail "the window has a fixed size ($max)"
 fi
 
-# Colours at the design places, window coordinates.
+# Colours at fixed places of the window, in window coordinates.
 points=(
     "20,57 0 128 0 X1val green"
     "108,57 0 128 0 Y1val green"

@@ -1,5 +1,5 @@
-# Sourced by the real-X11 tests and the screenshot script: an X server of our own on a free
-# display, and waits for a window by its name and for a dialog over a window.
+# Sourced by the real-X11 tests, the benchmark runner and the screenshot script: an X server of
+# our own on a free display, and waits for a window by its name and for a dialog over a window.
 
 # Starts Xvfb on a display it picks itself and exports DISPLAY; XVFB_SCREEN may ask for another
 # screen size than 1024x768x24.
