@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -141,6 +142,24 @@ TEST(QtPrompts, NoticeShowsOkOnlyAndNoIcon)
     EXPECT_EQ(s.text, "Invalid Filetype");
     EXPECT_EQ(s.icon, QMessageBox::NoIcon);
     EXPECT_EQ(s.buttons, QMessageBox::Ok);
+}
+
+// A failure notice names the file by the bytes the file dialog gave for it; a name outside
+// ASCII shows as the dialog showed it.
+TEST(QtPrompts, NoticeShowsANonAsciiFileNameAsTheFileDialogGaveIt)
+{
+    const QString path = QString::fromUtf8("/home/jörg/Strecken/Grüße €.chk");
+    const std::string message
+        = "Cannot save " + QFile::encodeName(path).toStdString() + ": Permission denied";
+    ASSERT_NE(message.find('\xC3'), std::string::npos) << "the name's bytes are not ASCII";
+    QtPrompts prompts;
+    BoxSeen s;
+    whenShown<QMessageBox>([&](QMessageBox &box) {
+        s = seen(box);
+        box.button(QMessageBox::Ok)->click();
+    });
+    prompts.notice(message, "Orvanel");
+    EXPECT_EQ(s.text.toStdString(), ("Cannot save " + path + ": Permission denied").toStdString());
 }
 
 TEST(QtPrompts, FileDialogProposesTheNameAndAddsTheExtension)

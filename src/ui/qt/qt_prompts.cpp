@@ -9,7 +9,8 @@ namespace orvanel {
 
 namespace {
 
-// Message texts are the program's own (ASCII); file names are the file system's bytes.
+// Messages carry file names as the file dialog gave them (QFile::encodeName, UTF-8 here), so
+// they are read back as UTF-8; the program's own texts are ASCII.
 QString text(const std::string &s)
 {
     return QString::fromStdString(s);
