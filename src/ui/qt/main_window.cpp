@@ -1,12 +1,17 @@
 #include "main_window.h"
 
 #include "app_icon.h"
-#include "control_bindings.h"
+#include "command_binding.h"
+#include "field_binding.h"
 #include "field_edit.h"
 #include "find_control.h"
-#include "latin1.h"
+#include "label_binding.h"
 #include "legend_line.h"
+#include "line_binding.h"
+#include "list_binding.h"
 #include "map_window.h"
+#include "option_binding.h"
+#include "popup_entry_binding.h"
 #include "window_layout.h"
 
 #include <QCloseEvent>
@@ -20,13 +25,11 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
-#include <QSignalBlocker>
 
 namespace orvanel {
 

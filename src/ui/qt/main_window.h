@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control_bindings.h"
+#include "control_binding.h"
 #include "qt_surface.h"
 #include "ui/editor.h"
 

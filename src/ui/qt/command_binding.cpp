@@ -1,0 +1,14 @@
+#include "command_binding.h"
+
+#include <QPushButton>
+
+namespace orvanel {
+
+CommandBinding::CommandBinding(
+    QPushButton &button, void (Editor::*command)(), Editor &editor, const Act &act)
+{
+    connect(&button, &QPushButton::clicked, this,
+        [act, &editor, command] { act([&] { (editor.*command)(); }); });
+}
+
+} // namespace orvanel
