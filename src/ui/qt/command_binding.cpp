@@ -7,7 +7,7 @@ namespace orvanel {
 CommandBinding::CommandBinding(
     QPushButton &button, void (Editor::*command)(), Editor &editor, const Act &act)
 {
-    connect(&button, &QPushButton::clicked, this,
+    connectQt(&button, &QPushButton::clicked,
         [act, &editor, command] { act([&] { (editor.*command)(); }); });
 }
 

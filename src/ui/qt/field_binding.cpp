@@ -43,7 +43,7 @@ FieldBinding::FieldBinding(FieldEdit &edit, Field &field, Editor &editor, Act ac
             mirrorField(m_edit, m_field);
     });
 
-    connect(&edit, &QLineEdit::textEdited, this, [this](const QString &text) {
+    connectQt(&edit, &QLineEdit::textEdited, [this](const QString &text) {
         m_act([&] {
             m_editor.editField(
                 m_field, toBytes(text), static_cast<std::size_t>(m_edit.cursorPosition()));
@@ -51,10 +51,10 @@ FieldBinding::FieldBinding(FieldEdit &edit, Field &field, Editor &editor, Act ac
         // Also when the editor left its state as it was.
         mirrorField(m_edit, m_field);
     });
-    connect(&edit, &QLineEdit::cursorPositionChanged, this, &FieldBinding::forwardSelection);
-    connect(&edit, &QLineEdit::selectionChanged, this, &FieldBinding::forwardSelection);
+    connectQt(&edit, &QLineEdit::cursorPositionChanged, [this] { forwardSelection(); });
+    connectQt(&edit, &QLineEdit::selectionChanged, [this] { forwardSelection(); });
 
-    connect(&edit, &FieldEdit::focusGained, this, [this](Qt::FocusReason reason) {
+    connectQt(&edit, &FieldEdit::focusGained, [this](Qt::FocusReason reason) {
         // Coming back to the window or from the popup is no new focus: the field keeps
         // whatever the user had selected.
         const bool returning

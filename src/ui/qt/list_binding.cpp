@@ -64,24 +64,29 @@ ListBinding::ListBinding(
         [&widget, &list](ListChange change) { mirrorList(widget, list, change); });
 
     // Never currentRow(): the current row and the selection part ways under the rules.
-    connect(widget.selectionModel(), &QItemSelectionModel::selectionChanged, this,
+    connectQt(widget.selectionModel(), &QItemSelectionModel::selectionChanged,
         [act, &widget, &list, &editor] {
             const QModelIndexList rows = widget.selectionModel()->selectedRows();
             const int row = rows.isEmpty() ? -1 : rows.constFirst().row();
             act([&] { editor.selectRow(list, row); });
             showSelection(widget, list.selected());
         });
-    // Ends with this object: an object's event filters go when it does.
-    widget.viewport()->installEventFilter(this);
+    // Ends with this binding: an object's event filters go when it does.
+    widget.viewport()->installEventFilter(&m_filter);
 }
 
-bool ListBinding::eventFilter(QObject *, QEvent *event)
+bool ListBinding::RightPressFilter::eventFilter(QObject *, QEvent *event)
 {
-    const QEvent::Type type = event->type();
+    return m_binding.rightPress(*event);
+}
+
+bool ListBinding::rightPress(QEvent &event)
+{
+    const QEvent::Type type = event.type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
         && type != QEvent::MouseButtonRelease)
         return false;
-    const auto *mouse = static_cast<QMouseEvent *>(event);
+    const auto *mouse = static_cast<QMouseEvent *>(&event);
     if (mouse->button() != Qt::RightButton)
         return false;
     // The filter sees the presses of a disabled list too.

@@ -23,7 +23,7 @@ OptionBinding::OptionBinding(QRadioButton &button, Option &option, Editor &edito
     m_subscriptions += option.changed.connect([&button, &option] { mirrorOption(button, option); });
     // Qt has checked the button already; the editor runs the click handling, and every option
     // it changes shows itself through its own binding.
-    connect(&button, &QAbstractButton::clicked, this,
+    connectQt(&button, &QAbstractButton::clicked,
         [act, &editor, &option] { act([&] { editor.chooseOption(option); }); });
 }
 

@@ -7,7 +7,7 @@ namespace orvanel {
 PopupEntryBinding::PopupEntryBinding(
     QAction &action, PopupEntry entry, Editor &editor, const Act &act)
 {
-    connect(&action, &QAction::triggered, this,
+    connectQt(&action, &QAction::triggered,
         [act, &editor, entry] { act([&] { editor.choosePopupEntry(entry); }); });
     if (entry == PopupEntry::mnuUndo) {
         const MenuEntry &undo = editor.state().mnuUndo;
