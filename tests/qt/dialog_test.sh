@@ -11,8 +11,8 @@ orvanel="$(realpath "$1")"
 clipboard="$2"
 close="$3"
 here="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=xvfb_session.sh
-source "$here/xvfb_session.sh"
+# shellcheck source=../../scripts/xvfb_session.sh
+source "$here/../../scripts/xvfb_session.sh"
 
 work="$(mktemp -d)"
 app_pid=""
