@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "orvanel_version.h"
+
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
