@@ -1,7 +1,7 @@
 #include "plot_command.h"
 
-#include "gate_calculation.h"
 #include "entry_editing.h"
+#include "gate_calculation.h"
 #include "numbers.h"
 #include "type_and_mode.h"
 

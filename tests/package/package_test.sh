@@ -75,18 +75,18 @@ fi
 
 # Unpacked, the program tells its version without a display, and the menu entry is valid and
 # names what the package holds.
-dpkg-deb -x "$deb" "$work/root"
-shown="$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$work/root/usr/bin/orvanel" --version)" \
+dpkg-deb -x "$deb" "$work/unpacked"
+shown="$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$work/unpacked/usr/bin/orvanel" --version)" \
     || fail "the unpacked program's --version failed"
 [ "$shown" = "Orvanel $version" ] || fail "--version shows \"$shown\", not \"Orvanel $version\""
-desktop="$work/root/usr/share/applications/orvanel.desktop"
+desktop="$work/unpacked/usr/share/applications/orvanel.desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate refuses the menu entry"
 exec_program="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")"
-[ -x "$work/root/usr/bin/$exec_program" ] || fail "the menu entry runs $exec_program, not in /usr/bin"
+[ -x "$work/unpacked/usr/bin/$exec_program" ] || fail "the menu entry runs $exec_program, not in /usr/bin"
 icon="$(sed -n 's/^Icon=//p' "$desktop")"
-[ -f "$work/root/usr/share/icons/hicolor/48x48/apps/$icon.png" ] || fail "no icon $icon"
+[ -f "$work/unpacked/usr/share/icons/hicolor/48x48/apps/$icon.png" ] || fail "no icon $icon"
 mime="$(sed -n 's/^MimeType=\([^;]*\);.*/\1/p' "$desktop")"
-grep -q "type=\"$mime\"" "$work/root/usr/share/mime/packages/orvanel.xml" \
+grep -q "type=\"$mime\"" "$work/unpacked/usr/share/mime/packages/orvanel.xml" \
     || fail "the menu entry's type $mime is not the package's"
 
 if [ "$failures" -ne 0 ]; then

@@ -34,7 +34,10 @@ public:
     {
         calls.push_back({ Call::Kind::Circle, cx, cy, radius, 0, colour });
     }
-    Rgb systemColour(int index) const override { return index == 10 ? background : Rgb { 0, 0, 0 }; }
+    Rgb systemColour(int index) const override
+    {
+        return index == 10 ? background : Rgb { 0, 0, 0 };
+    }
 };
 
 } // namespace orvanel::testing
