@@ -11,6 +11,7 @@ packages=(
     xvfb x11-utils xdotool openbox
     clang libclang-rt-14-dev
     desktop-file-utils appstream shared-mime-info dpkg-dev lintian man-db
+    python3
 )
 
 missing=()

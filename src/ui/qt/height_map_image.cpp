@@ -1,0 +1,119 @@
+#include "height_map_image.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+
+#include <cstring>
+
+namespace orvanel {
+
+namespace {
+
+HeightMapRefused refused(const QString &reason)
+{
+    return HeightMapRefused { reason.toStdString() };
+}
+
+// The format a file's first bytes announce.
+const char *formatOf(std::string_view bytes)
+{
+    if (bytes.starts_with("\x89PNG\r\n\x1a\n"))
+        return "png";
+    if (bytes.starts_with("BM"))
+        return "bmp";
+    return nullptr;
+}
+
+HeightMapOutcome colourPixels(const QImage &image)
+{
+    HeightMap map;
+    const bool wide = image.depth() > 32;
+    const QImage pixels
+        = image.convertToFormat(wide ? QImage::Format_RGBA64 : QImage::Format_RGB32);
+    for (int y = 0; y < HeightMap::side; ++y) {
+        std::uint8_t *out = map.data() + std::size_t(y) * HeightMap::side;
+        if (wide) {
+            const auto *row = reinterpret_cast<const QRgba64 *>(pixels.constScanLine(y));
+            for (int x = 0; x < HeightMap::side; ++x) {
+                const QRgba64 p = row[x];
+                if (p.red() != p.green() || p.green() != p.blue())
+                    return refused(QStringLiteral("The image is in colour: pixel (%1, %2) has red "
+                                                  "%3, green %4 and blue %5; a height map is grey.")
+                                       .arg(x)
+                                       .arg(y)
+                                       .arg(p.red())
+                                       .arg(p.green())
+                                       .arg(p.blue()));
+                out[x] = static_cast<std::uint8_t>(p.red() >> 8);
+            }
+        } else {
+            const auto *row = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+            for (int x = 0; x < HeightMap::side; ++x) {
+                const QRgb p = row[x];
+                if (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p))
+                    return refused(QStringLiteral("The image is in colour: pixel (%1, %2) has red "
+                                                  "%3, green %4 and blue %5; a height map is grey.")
+                                       .arg(x)
+                                       .arg(y)
+                                       .arg(qRed(p))
+                                       .arg(qGreen(p))
+                                       .arg(qBlue(p)));
+                out[x] = static_cast<std::uint8_t>(qRed(p));
+            }
+        }
+    }
+    return map;
+}
+
+} // namespace
+
+HeightMapOutcome readHeightMapImage(std::string_view bytes)
+{
+    const char *format = formatOf(bytes);
+    if (!format)
+        return HeightMapRefused { "The file is not a PNG, BMP, PGM or raw height map." };
+
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    // Only the built-in reader of the format named: with detection on, Qt first offers the
+    // data to every image plugin, loading each of them.
+    reader.setAutoDetectImageFormat(false);
+    // An orientation tag would turn the map; its rows are as the file holds them.
+    reader.setAutoTransform(false);
+
+    const QSize size = reader.size();
+    if (size.isValid() && size != QSize(HeightMap::side, HeightMap::side))
+        return HeightMapRefused { heightMapSizeReason(size.width(), size.height()) };
+
+    QImage image;
+    if (!reader.read(&image) || image.isNull()) {
+        return refused(QStringLiteral("The %1 image is damaged (%2).")
+                           .arg(QString::fromLatin1(format).toUpper(), reader.errorString()));
+    }
+    if (image.size() != QSize(HeightMap::side, HeightMap::side))
+        return HeightMapRefused { heightMapSizeReason(image.width(), image.height()) };
+
+    HeightMap map;
+    switch (image.format()) {
+    case QImage::Format_Grayscale8:
+        for (int y = 0; y < HeightMap::side; ++y)
+            std::memcpy(map.data() + std::size_t(y) * HeightMap::side, image.constScanLine(y),
+                HeightMap::side);
+        return map;
+    case QImage::Format_Grayscale16:
+        for (int y = 0; y < HeightMap::side; ++y) {
+            const auto *row = reinterpret_cast<const quint16 *>(image.constScanLine(y));
+            for (int x = 0; x < HeightMap::side; ++x)
+                map.data()[std::size_t(y) * HeightMap::side + x]
+                    = static_cast<std::uint8_t>(row[x] >> 8);
+        }
+        return map;
+    default:
+        return colourPixels(image);
+    }
+}
+
+} // namespace orvanel

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "files/height_map_file.h"
+
+#include <string_view>
+
+namespace orvanel {
+
+// A PNG or BMP image as a height map, through Qt's image reader: 8-bit grey as it is, 16-bit
+// grey by the high byte, colour only where R = G = B exactly. Only PNG and BMP are taken, told
+// by their first bytes, each by Qt's own reader, so no image plugin is loaded; the size is
+// checked before any pixel is decoded.
+HeightMapOutcome readHeightMapImage(std::string_view bytes);
+
+} // namespace orvanel

@@ -1,0 +1,57 @@
+#include "track_ground.h"
+
+#include "files/file_commands.h"
+#include "files/height_map_storage.h"
+
+namespace orvanel {
+
+TrackGround::TrackGround(Prompts &prompts, ImageDecoder decoder)
+    : m_prompts(prompts)
+    , m_decoder(std::move(decoder))
+{ }
+
+std::optional<std::uint8_t> TrackGround::greyAt(double x, double y) const
+{
+    if (!m_map)
+        return std::nullopt;
+    return m_map->greyAt(x, y);
+}
+
+bool TrackGround::loadFile(const std::string &path)
+{
+    auto bytes = readHeightMapBytes(path);
+    HeightMapOutcome outcome = HeightMapRefused {};
+    if (auto *failed = std::get_if<HeightMapRefused>(&bytes)) {
+        outcome = std::move(*failed);
+    } else {
+        const std::string &content = std::get<std::string>(bytes);
+        auto plain = readPlainHeightMap(path, content);
+        outcome = plain ? std::move(*plain) : m_decoder(content);
+    }
+    if (auto *refused = std::get_if<HeightMapRefused>(&outcome)) {
+        m_prompts.notice(heightMapFailure(path, refused->reason), programTitle);
+        return false;
+    }
+    m_map = std::move(std::get<HeightMap>(outcome));
+    changed.emit();
+    return true;
+}
+
+bool TrackGround::loadFromDialog()
+{
+    const std::string chosen = m_prompts.openFileName(heightMapFilter, m_lastFile);
+    if (chosen.empty())
+        return false;
+    m_lastFile = chosen;
+    return loadFile(chosen);
+}
+
+void TrackGround::clear()
+{
+    if (!m_map)
+        return;
+    m_map.reset();
+    changed.emit();
+}
+
+} // namespace orvanel
