@@ -76,6 +76,23 @@ else
 fi
 
 # ---------------------------------------------------------------------------------------------
+echo "== Height map loading (PGM and raw: median of $repetitions repetitions; PNG: $runs fresh processes)"
+height_csv="$results/height_map.csv"
+rm -f "$height_csv"
+"$bin/height_map_bench" "${gbench_flags[@]}" --benchmark_out="$height_csv" \
+    >"$results/height_map.txt" 2>&1 || echo "height_map_bench failed; see $results/height_map.txt"
+first_png_us=""
+if [ -x "$bin/height_map_first_load" ]; then
+    python3 "$(dirname "$0")/../scripts/make-height-map.py" "$results/valley.png"
+    : >"$results/first_png.txt"
+    for _ in $(seq "$runs"); do
+        QT_QPA_PLATFORM=offscreen "$bin/height_map_first_load" "$results/valley.png" \
+            >>"$results/first_png.txt" 2>>"$results/first_png.err" || true
+    done
+    first_png_us="$(median <"$results/first_png.txt")"
+fi
+
+# ---------------------------------------------------------------------------------------------
 echo "== Whole program under Xvfb against the floor ($runs starts each, alternating)"
 process_log="$results/process.txt"
 : >"$process_log"
@@ -200,6 +217,11 @@ for entry in "${map_rows[@]}"; do
     row "${entry%%|*}" "$(fmt "$(median_us "$qt_csv" "${entry%%|*}")")" "${entry#*|}"
 done
 
+echo "Height map loading (microseconds)"
+row "HeightMap/loadPgm" "$(fmt "$(median_us "$height_csv" HeightMap/loadPgm)")" "<= 500"
+row "HeightMap/loadRaw" "$(fmt "$(median_us "$height_csv" HeightMap/loadRaw)")" "<= 500"
+row "first 8-bit PNG of a process (first use)" "$(fmt "$first_png_us")" "<= 5000"
+
 echo "Whole program under Xvfb (median of $runs starts each)"
 ratio() { [ -n "$1" ] && [ -n "$2" ] && awk -v p="$1" -v f="$2" 'BEGIN { printf "%.3f", p / f }'; }
 time_ratio="$(ratio "$program_ms" "$floor_ms" || true)"
@@ -247,6 +269,10 @@ for gates in 199 10000; do
 done
 check "Plot through the main window with the map open, 199 gates, repaints included" \
     "$(median_us "$qt_csv" Map/plotClick/199)" 1000 us
+read -r worst_name worst_value <<<"$(headless_csv="$height_csv" worst HeightMap/loadPgm HeightMap/loadRaw)"
+check "loading a PGM or raw height map (worst: $worst_name)" \
+    "$([ "$worst_value" = missing ] || echo "$worst_value")" 500 us
+check "loading the first 256 x 256 8-bit PNG of a process, the reader's first use included" "$first_png_us" 5000 us
 check "time to window against the floor" "$time_ratio" 1.10 x
 check "resident memory against the floor" "$memory_ratio" 1.12 x
 
