@@ -86,6 +86,19 @@ GateGeometry gateFromPosts(MapPoint left, MapPoint right, bool startPole)
     return gate;
 }
 
+std::optional<double> elevationFromEntry(std::string_view entry)
+{
+    std::string_view rest = entry;
+    for (int i = 0; i < 4; ++i) {
+        if (!coordinate(nextPiece(rest)))
+            return std::nullopt;
+    }
+    const std::string_view piece = nextPiece(rest);
+    if (!startsWithNumber(piece))
+        return std::nullopt;
+    return parseNumber(piece);
+}
+
 std::optional<GateGeometry> gateFromEntry(std::string_view entry)
 {
     std::string_view rest = entry;

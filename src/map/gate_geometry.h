@@ -38,6 +38,10 @@ struct GateGeometry
 // back unless the four coordinates are numbers within 0 to 256 (whatever a loaded file holds).
 std::optional<GateGeometry> gateFromEntry(std::string_view entry);
 
+// The entry's elevation, the number after the four coordinates; nothing for an entry that the
+// map does not draw or that has no elevation there.
+std::optional<double> elevationFromEntry(std::string_view entry);
+
 // The gate between two posts on the map. A right post more than half the map away from the
 // left post on an axis was wrapped there; its unwrapped position is the nearest one 256 cells
 // off on that axis.
