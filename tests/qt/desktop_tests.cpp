@@ -26,6 +26,7 @@ TEST(CommandLine, StartsTheWindowOrExitsWithTheRightTextAndStatus)
         int exitStatus;
         QString output; // the exact standard output, or its start for the usage
         QString error; // the start of standard error
+        std::optional<std::string> heightMap = std::nullopt;
     } cases[] = {
         { "no argument", { "orvanel" }, true, std::nullopt, 0, "", "" },
         { "a file", { "orvanel", "track.chk" }, true, "track.chk", 0, "", "" },
@@ -54,12 +55,28 @@ TEST(CommandLine, StartsTheWindowOrExitsWithTheRightTextAndStatus)
             "orvanel: Unknown option 'x'.\nUsage: orvanel [options] [FILE]\n" },
         { "two files", { "orvanel", "a.chk", "b.chk" }, false, std::nullopt, 2, "",
             "orvanel: Only one FILE can be opened.\nUsage: orvanel [options] [FILE]\n" },
+        { "a height map", { "orvanel", "--heightmap", "valley.png" }, true, std::nullopt, 0, "", "",
+            "valley.png" },
+        { "a height map with =, and a file", { "orvanel", "--heightmap=valley.raw", "a.chk" }, true,
+            "a.chk", 0, "", "", "valley.raw" },
+        { "a Latin-1 height map name",
+            { "orvanel", "--heightmap",
+                "H\xf6he"
+                ".pgm" },
+            true, std::nullopt, 0, "", "",
+            "H\xf6he"
+            ".pgm" },
+        { "the last height map counts", { "orvanel", "--heightmap", "a.png", "--heightmap=b.png" },
+            true, std::nullopt, 0, "", "", "b.png" },
+        { "--heightmap without its FILE", { "orvanel", "--heightmap" }, false, std::nullopt, 2, "",
+            "orvanel: Missing value after '--heightmap'.\nUsage: orvanel [options] [FILE]\n" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const CommandLine parsed = parseCommandLine(c.arguments);
         EXPECT_EQ(parsed.startWindow, c.startWindow);
         EXPECT_EQ(parsed.checkpointFile, c.file);
+        EXPECT_EQ(parsed.heightMapFile, c.heightMap);
         EXPECT_EQ(parsed.exitStatus, c.exitStatus);
         if (c.output.startsWith("Usage:"))
             EXPECT_TRUE(parsed.standardOutput.startsWith(c.output))
@@ -74,7 +91,7 @@ TEST(CommandLine, StartsTheWindowOrExitsWithTheRightTextAndStatus)
     }
     // The usage lists every option and the argument.
     const QString usage = parseCommandLine({ "orvanel", "--help" }).standardOutput;
-    for (const char *part : { "-h, --help", "-v, --version", "FILE" })
+    for (const char *part : { "-h, --help", "-v, --version", "--heightmap <HEIGHTMAP>", "FILE" })
         EXPECT_TRUE(usage.contains(part)) << part;
 }
 

@@ -273,8 +273,11 @@ TEST_F(TrackMapCompass, RightClickOffersTheTrackMap)
     QApplication::sendEvent(compass, &event);
     QMenu *menu = window->compassMenu();
     ASSERT_TRUE(menu->isVisible());
-    ASSERT_EQ(menu->actions().size(), 1);
+    // The track map first, then the height map's entries.
+    ASSERT_EQ(menu->actions().size(), 3);
     EXPECT_EQ(menu->actions()[0]->text(), "Track map");
+    EXPECT_EQ(menu->actions()[1]->text(), "Load height map…");
+    EXPECT_EQ(menu->actions()[2]->text(), "Clear height map");
     menu->actions()[0]->trigger();
     ASSERT_NE(window->trackMap(), nullptr);
     EXPECT_TRUE(window->trackMap()->isVisible());

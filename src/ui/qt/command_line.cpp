@@ -41,8 +41,13 @@ CommandLine parseCommandLine(const std::vector<std::string> &raw)
         QStringLiteral("Show this help and quit."));
     const QCommandLineOption version({ QStringLiteral("v"), QStringLiteral("version") },
         QStringLiteral("Show the version and quit."));
+    const QCommandLineOption heightMap(QStringLiteral("heightmap"),
+        QStringLiteral("Load HEIGHTMAP (PNG, BMP, PGM or raw, 256 × 256) as the track's height "
+                       "map."),
+        QStringLiteral("HEIGHTMAP"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(heightMap);
     parser.addPositionalArgument(QStringLiteral("FILE"),
         QStringLiteral("A checkpoint file (.chk) to open, as LOAD opens one."),
         QStringLiteral("[FILE]"));
@@ -67,6 +72,22 @@ CommandLine parseCommandLine(const std::vector<std::string> &raw)
         result.startWindow = false;
         result.standardOutput = QStringLiteral("Orvanel " ORVANEL_VERSION "\n");
         return result;
+    }
+    if (parser.isSet(heightMap)) {
+        // The name's own bytes, as for FILE: from the argument after the option, or after its
+        // "="; the last one counts, as for the parser.
+        const QString value = parser.value(heightMap);
+        const QString joined = QStringLiteral("--heightmap=");
+        for (std::size_t i = 1; i < raw.size(); ++i) {
+            const QString &argument = arguments[static_cast<qsizetype>(i)];
+            if (argument == QStringLiteral("--heightmap") && i + 1 < raw.size()
+                && arguments[static_cast<qsizetype>(i + 1)] == value)
+                result.heightMapFile = raw[i + 1];
+            else if (argument == joined + value)
+                result.heightMapFile = raw[i].substr(static_cast<std::size_t>(joined.size()));
+        }
+        if (!result.heightMapFile)
+            result.heightMapFile = QFile::encodeName(value).toStdString();
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)

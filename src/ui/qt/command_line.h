@@ -14,6 +14,8 @@ struct CommandLine
     bool startWindow = true;
     // Opened at start-up as LOAD opens the dialog's file; the name's bytes as given.
     std::optional<std::string> checkpointFile;
+    // --heightmap FILE: loaded at start-up as "Load height map…" loads one; the name's bytes.
+    std::optional<std::string> heightMapFile;
 
     // Without the window: the exit status and what goes to standard output and error.
     int exitStatus = 0;

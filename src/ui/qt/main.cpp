@@ -45,5 +45,10 @@ int main(int argc, char *argv[])
         const std::string path = given.empty() || error ? given.string() : absolute.string();
         QTimer::singleShot(0, &window, [&window, path] { window.editor().loadFile(path); });
     }
+    if (command.heightMapFile) {
+        // After the window is up, as for FILE, so that a refusal shows over it.
+        const std::string path = *command.heightMapFile;
+        QTimer::singleShot(0, &window, [&window, path] { window.loadHeightMap(path); });
+    }
     return QApplication::exec();
 }

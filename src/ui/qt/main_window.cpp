@@ -5,6 +5,7 @@
 #include "field_binding.h"
 #include "field_edit.h"
 #include "find_control.h"
+#include "ground_binding.h"
 #include "label_binding.h"
 #include "legend_line.h"
 #include "line_binding.h"
@@ -118,6 +119,7 @@ MainWindow::MainWindow(Prompts &prompts, QWidget *parent)
     for (std::size_t i = 0; i < widgets.size(); ++i)
         bind(layout::controls[i], *widgets[i]);
     m_cmdPLOT = &findControl<QPushButton>(*this, "cmdPLOT");
+    m_groundBinding = std::make_unique<GroundBinding>(m_editor, prompts);
     bindTrackMap();
 
     m_surface.onChanged([this](const QRect &changed) { update(changed); });
@@ -264,6 +266,7 @@ QMenu *MainWindow::compassMenu()
         QAction *open = m_compassMenu->addAction("Track map");
         open->setObjectName("mnuTrackMap");
         connect(open, &QAction::triggered, &m_context, [this] { showTrackMap(); });
+        m_groundBinding->addMenuEntries(*m_compassMenu, [this] { showTrackMap(); });
     }
     return m_compassMenu;
 }
@@ -275,10 +278,19 @@ void MainWindow::showTrackMap()
             m_editor, *m_mnuEditRC, [this] { m_cmdPLOT->click(); }, this);
         // Beside the main window, not over it.
         m_trackMap->move(frameGeometry().topRight() + QPoint(8, 0));
+        m_groundBinding->attach(*m_trackMap);
     }
     m_trackMap->show();
     m_trackMap->raise();
     m_trackMap->activateWindow();
+}
+
+bool MainWindow::loadHeightMap(const std::string &path)
+{
+    if (!m_groundBinding->ground().loadFile(path))
+        return false;
+    showTrackMap();
+    return true;
 }
 
 void MainWindow::act(const std::function<void()> &action)

@@ -18,6 +18,7 @@ class QRadioButton;
 namespace orvanel {
 
 class FieldEdit;
+class GroundBinding;
 class MapWindow;
 struct ControlRow;
 
@@ -36,6 +37,9 @@ public:
     // The track map, made on first use; none until then.
     MapWindow *trackMap() const { return m_trackMap.get(); }
     void showTrackMap();
+    // Loads a height map, as the compass square's menu does, and shows it on the track map.
+    bool loadHeightMap(const std::string &path);
+    GroundBinding &groundBinding() { return *m_groundBinding; }
     // The compass square's right-click menu, made on first use.
     QMenu *compassMenu();
 
@@ -72,6 +76,8 @@ private:
 
     // A child window that shows the editor's state: it goes before the editor does.
     std::unique_ptr<MapWindow> m_trackMap;
+    // The height map's menu entries and its part of the track map; goes before the map window.
+    std::unique_ptr<GroundBinding> m_groundBinding;
 
     // Last, so they go first: the window's own Qt connections (their context), and every
     // control's connections and model subscriptions, end before the editor they call into and

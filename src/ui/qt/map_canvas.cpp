@@ -77,6 +77,22 @@ void MapCanvas::setBackground(Background background)
     redrawGates();
 }
 
+void MapCanvas::setOverlay(Background overlay)
+{
+    m_overlay = std::move(overlay);
+    redrawGates();
+}
+
+void MapCanvas::setGateNote(GateNote note)
+{
+    m_gateNote = std::move(note);
+}
+
+void MapCanvas::setPressHook(std::function<void()> hook)
+{
+    m_pressHook = std::move(hook);
+}
+
 QMenu *MapCanvas::groundMenu()
 {
     if (!m_groundMenu) {
@@ -189,6 +205,8 @@ void MapCanvas::drawLayer()
     painter.setRenderHint(QPainter::Antialiasing);
     paintGates(painter, MapList::Other);
     paintGates(painter, MapList::Race);
+    if (m_overlay)
+        m_overlay(painter, m_view);
     m_layerStale = false;
 }
 
@@ -283,6 +301,8 @@ void MapCanvas::mousePressEvent(QMouseEvent *event)
             const std::string text = m_view.fieldText(coordinate);
             m_editor.editField(*field, text, text.size());
         }
+        if (m_pressHook)
+            m_pressHook();
         event->accept();
         return;
     }
@@ -345,8 +365,12 @@ bool MapCanvas::event(QEvent *event)
         const auto *help = static_cast<QHelpEvent *>(event);
         const QPointF at = help->pos();
         if (const auto hit = m_map.gateAt(m_view, { at.x(), at.y() })) {
-            QToolTip::showText(help->globalPos(),
-                gateTip(hit->list, hit->index, m_map.list(hit->list).at(hit->index)), this);
+            QString tip = gateTip(hit->list, hit->index, m_map.list(hit->list).at(hit->index));
+            if (m_gateNote) {
+                if (const QString note = m_gateNote(hit->list, hit->index); !note.isEmpty())
+                    tip += QLatin1Char('\n') + note;
+            }
+            QToolTip::showText(help->globalPos(), tip, this);
         } else {
             QToolTip::hideText();
             event->ignore();

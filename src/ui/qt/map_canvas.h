@@ -36,6 +36,13 @@ public:
     // (the next gate) is drawn over what is kept.
     void redrawGates();
     void setBackground(Background background);
+    // Painted over the gates, kept with them; none by default.
+    void setOverlay(Background overlay);
+    // A further line for a gate's tooltip; an empty text adds none.
+    using GateNote = std::function<QString(MapList, int)>;
+    void setGateNote(GateNote note);
+    // Runs after a left press has written the left post.
+    void setPressHook(std::function<void()> hook);
     // The menu over empty ground; it opens only once something has added entries to it.
     QMenu *groundMenu();
 
@@ -79,6 +86,9 @@ private:
     QMenu *m_groundMenu = nullptr;
     MapView m_view;
     Background m_background = &MapCanvas::paintGrid;
+    Background m_overlay;
+    GateNote m_gateNote;
+    std::function<void()> m_pressHook;
     std::optional<QPointF> m_pressedAt; // where the left button went down, for the drag
     std::optional<MapPoint> m_pointer;
 

@@ -29,6 +29,7 @@ public:
     ~MapWindow() override;
 
     MapCanvas &canvas() const { return *m_canvas; }
+    const TrackMap &trackMap() const { return m_map; }
 
     // One piece of the status line, from the map point under the pointer (none while the
     // pointer is away); an empty text is left out.
