@@ -91,6 +91,12 @@ if [ -x "$bin/height_map_first_load" ]; then
     done
     first_png_us="$(median <"$results/first_png.txt")"
 fi
+ground_csv="$results/ground.csv"
+rm -f "$ground_csv"
+if [ -x "$bin/ground_bench" ]; then
+    QT_QPA_PLATFORM=offscreen "$bin/ground_bench" "${gbench_flags[@]}" --benchmark_out="$ground_csv" \
+        >"$results/ground.txt" 2>&1 || echo "ground_bench failed; see $results/ground.txt"
+fi
 
 # ---------------------------------------------------------------------------------------------
 echo "== Whole program under Xvfb against the floor ($runs starts each, alternating)"
@@ -217,10 +223,12 @@ for entry in "${map_rows[@]}"; do
     row "${entry%%|*}" "$(fmt "$(median_us "$qt_csv" "${entry%%|*}")")" "${entry#*|}"
 done
 
-echo "Height map loading (microseconds)"
+echo "Height map (microseconds)"
 row "HeightMap/loadPgm" "$(fmt "$(median_us "$height_csv" HeightMap/loadPgm)")" "<= 500"
 row "HeightMap/loadRaw" "$(fmt "$(median_us "$height_csv" HeightMap/loadRaw)")" "<= 500"
 row "first 8-bit PNG of a process (first use)" "$(fmt "$first_png_us")" "<= 5000"
+row "MapGround/redraw/199" "$(fmt "$(median_us "$ground_csv" MapGround/redraw/199)")" "<= 3000"
+row "MapGround/repaint/199" "$(fmt "$(median_us "$ground_csv" MapGround/repaint/199)")" "<= 3000"
 
 echo "Whole program under Xvfb (median of $runs starts each)"
 ratio() { [ -n "$1" ] && [ -n "$2" ] && awk -v p="$1" -v f="$2" 'BEGIN { printf "%.3f", p / f }'; }
@@ -273,6 +281,9 @@ read -r worst_name worst_value <<<"$(headless_csv="$height_csv" worst HeightMap/
 check "loading a PGM or raw height map (worst: $worst_name)" \
     "$([ "$worst_value" = missing ] || echo "$worst_value")" 500 us
 check "loading the first 256 x 256 8-bit PNG of a process, the reader's first use included" "$first_png_us" 5000 us
+read -r worst_name worst_value <<<"$(headless_csv="$ground_csv" worst MapGround/redraw/199 MapGround/repaint/199)"
+check "map over a height map with 199 gates, drawn anew or repainted (worst: $worst_name)" \
+    "$([ "$worst_value" = missing ] || echo "$worst_value")" 3000 us
 check "time to window against the floor" "$time_ratio" 1.10 x
 check "resident memory against the floor" "$memory_ratio" 1.12 x
 
