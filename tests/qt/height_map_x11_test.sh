@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# The height map in the real program under its own X server: --heightmap with a generated PNG
+# opens the track map over its ground, a press on the map sets Zval to the grey level there
+# (read back through the field's own Copy), and Plot gives the elevation of that grey level.
+#
+#   height_map_x11_test.sh ORVANEL WINDOW_GRAB WINDOW_CLOSE CLIPBOARD_TEXT
+set -euo pipefail
+
+orvanel="$1"
+grab="$2"
+close="$3"
+clipboard_text="$4"
+here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=../../scripts/xvfb_session.sh
+source "$here/../../scripts/xvfb_session.sh"
+
+work="$(mktemp -d)"
+app_pid=""
+cleanup() {
+    if [ -n "$app_pid" ]; then
+        kill "$app_pid" 2>/dev/null || true
+        wait "$app_pid" 2>/dev/null || true
+    fi
+    stop_xvfb
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# Waits up to 5 seconds for a command's output to be the wanted text; reports either way.
+expect_output() {
+    local what="$1" want="$2" got=""
+    shift 2
+    for _ in $(seq 50); do
+        got="$("$@" 2>/dev/null || true)"
+        [ "$got" = "$want" ] && break
+        sleep 0.1
+    done
+    if [ "$got" = "$want" ]; then
+        echo "ok   $what: $got"
+    else
+        fail "$what: \"$got\", want \"$want\""
+    fi
+}
+pixel() { "$grab" "$1" - "$2" | cut -d' ' -f2-; }
+clipboard() { "$clipboard_text"; }
+# A field's text through its own Copy: a click into it, select all, copy.
+copy_field() {
+    xdotool mousemove --window "$main" "$1" "$2" click 1
+    xdotool key --clearmodifiers ctrl+a ctrl+c
+}
+
+# The ground, and the grey level of one of its cells as the file holds it.
+python3 "$here/../../scripts/make-height-map.py" "$work/valley.png" "$work/valley.raw"
+grey_at() { od -An -tu1 -j $(($2 * 256 + $1)) -N1 "$work/valley.raw" | tr -d ' '; }
+
+XVFB_SCREEN=1280x800x24 start_xvfb
+QT_QPA_PLATFORM=xcb "$orvanel" --heightmap "$work/valley.png" >"$work/orvanel.log" 2>&1 &
+app_pid=$!
+main="$(wait_for_window Orvanel 30)" || { cat "$work/orvanel.log"; exit 1; }
+if ! map="$(wait_for_window "Track map" 10)"; then
+    fail '--heightmap opened no window "Track map"'
+    cat "$work/orvanel.log"
+    exit 1
+fi
+
+# At zoom 2, cell (200, 30) covers the view pixels from (400, 60): its grey is drawn there.
+g="$(grey_at 200 30)"
+expect_output "ground under cell (200, 30)" "$g $g $g" pixel "$map" 401,61
+
+# A press at view (121, 201) is the left post (60.5, 100.5), in cell (60, 100).
+z="$(grey_at 60 100)"
+xdotool mousemove --window "$map" 121 201 click 1
+copy_field 128 97
+expect_output "Zval after the press" "$z" clipboard
+
+# Enter in the main window plots; the elevation is the grey level / 16 to two decimals.
+xdotool key --clearmodifiers Return
+elevation="$(python3 -c "print('%05.2f' % round($z / 16, 2))")"
+copy_field 392 57
+expect_output "Zelev after Plot" "$elevation" clipboard
+
+kill -0 "$app_pid" 2>/dev/null || fail "the program has ended on its own"
+# The plotted gate is a change: closing asks first, and Discard (Tab from the default Save) ends
+# the program.
+"$close" "$main"
+if question="$(wait_for_dialog Orvanel "$main" 10)"; then
+    xdotool windowfocus --sync "$question"
+    xdotool key --clearmodifiers Tab space
+else
+    fail "closing the changed track asked nothing"
+fi
+for _ in $(seq 100); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$app_pid" 2>/dev/null; then
+    fail "closing the main window did not end the program"
+else
+    status=0
+    wait "$app_pid" || status=$?
+    app_pid=""
+    [ "$status" = 0 ] || fail "the program ended with status $status"
+fi
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed; program output:"
+    cat "$work/orvanel.log"
+    exit 1
+fi
+echo "height map X11 test passed"
