@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes docs/orvanel.png and docs/track_map.png: builds the program, runs it in an X server of
-# its own (Xvfb), plots a few race and non-race gates through the keyboard and the mouse, and
-# grabs the window, then the track map beside it.
+# its own (Xvfb) over a generated height map (a valley with a road), plots a few race and
+# non-race gates through the keyboard and the mouse, and grabs the window, then the track map
+# beside it with a few more gates placed on the road from the map.
 #
 #   scripts/screenshot.sh [BUILD_DIR]     (default build/screenshot)
 set -euo pipefail
@@ -18,15 +19,18 @@ cmake --build "$build" -j "$(nproc)" --target orvanel window_grab window_close >
 # shellcheck source=xvfb_session.sh
 source "$root/scripts/xvfb_session.sh"
 app_pid=""
+work="$(mktemp -d)"
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
     stop_xvfb
+    rm -rf "$work"
 }
 trap cleanup EXIT
 
 # Wide enough for the track map beside the main window.
 XVFB_SCREEN=1280x800x24 start_xvfb
-QT_QPA_PLATFORM=xcb "$build/bin/orvanel" >/dev/null 2>&1 &
+python3 "$root/scripts/make-height-map.py" "$work/valley.png"
+QT_QPA_PLATFORM=xcb "$build/bin/orvanel" --heightmap "$work/valley.png" >/dev/null 2>&1 &
 app_pid=$!
 window="$(wait_for_window Orvanel 30)"
 xdotool windowfocus --sync "$window"
@@ -75,13 +79,25 @@ map_width="$(size "$map" Width)"
 map_height="$(size "$map" Height)"
 xdotool windowsize --sync "$window" 530 "$map_height" windowmove --sync "$window" 0 0
 xdotool windowmove --sync "$map" 530 0
+# Gates across the road, placed from the map: a press takes the left post and the grey level
+# there, a drag to the right the heading 90, and Enter plots. They stand on the ground; the
+# typed gates above mostly do not, and carry the warning rings.
+xdotool windowfocus --sync "$map"
+for y in 30 78 126 174 222; do
+    x="$(awk -v y="$y" 'BEGIN { printf "%d", 2 * (128 + 34 * sin(y / 37) + 8 * sin(y / 11) - 2.5) }')"
+    xdotool mousemove --window "$map" "$x" $((2 * y)) mousedown 1 \
+        mousemove --window "$map" $((x + 20)) $((2 * y)) mouseup 1
+    keys Return
+done
 # A press on the map sets the next gate's left post: it is drawn dashed there.
 xdotool mousemove --window "$map" 300 330 click 1
 xdotool mousemove 1200 700
 sleep 0.5
 root="$(xwininfo -root | awk '/Window id:/ { print $4 }')"
 "$build/bin/window_grab" "$root:$((530 + map_width))x$map_height" "$map_out"
-"$build/bin/window_close" "$window"
+# The plotted gates are unsaved changes, so the close button would ask first; SIGTERM ends the
+# program at once without asking.
+kill "$app_pid"
 wait "$app_pid" || true
 app_pid=""
 echo "wrote $out and $map_out"
