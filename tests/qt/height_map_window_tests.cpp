@@ -141,6 +141,18 @@ TEST_F(HeightMapWindow, DrawsEachCellsGreyUnderTheGatesAtEveryZoom)
 {
     openMap();
     const QColor gridGround = pixel(2 * 30 + 1, 2 * 50 + 1);
+    // A right-click on empty ground offers the height map's entries.
+    mouse(QEvent::MouseButtonPress, { 300, 300 }, Qt::RightButton, Qt::RightButton);
+    QMenu *menu = canvas->groundMenu();
+    ASSERT_TRUE(menu->isVisible());
+    ASSERT_EQ(menu->actions().size(), 2);
+    EXPECT_EQ(menu->actions()[0]->text(), "Load height map…");
+    EXPECT_EQ(menu->actions()[1]->text(), "Clear height map");
+    EXPECT_FALSE(menu->actions()[1]->isEnabled());
+    menu->hide();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
     loadFromMapMenu(valley);
     EXPECT_EQ(prompts.asked.back().text, "Height maps (*.png *.bmp *.pgm *.raw)");
     EXPECT_TRUE(prompts.notices().empty());
