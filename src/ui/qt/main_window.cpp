@@ -101,6 +101,7 @@ MainWindow::MainWindow(Prompts &prompts, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_surface(drawingArea)
     , m_editor(prompts, m_surface)
+    , m_prompts(prompts)
 {
     setWindowTitle(windowCaption);
     setWindowIcon(QIcon(QPixmap::fromImage(drawAppIcon())));
@@ -119,7 +120,6 @@ MainWindow::MainWindow(Prompts &prompts, QWidget *parent)
     for (std::size_t i = 0; i < widgets.size(); ++i)
         bind(layout::controls[i], *widgets[i]);
     m_cmdPLOT = &findControl<QPushButton>(*this, "cmdPLOT");
-    m_groundBinding = std::make_unique<GroundBinding>(m_editor, prompts);
     bindTrackMap();
 
     m_surface.onChanged([this](const QRect &changed) { update(changed); });
@@ -266,7 +266,7 @@ QMenu *MainWindow::compassMenu()
         QAction *open = m_compassMenu->addAction("Track map");
         open->setObjectName("mnuTrackMap");
         connect(open, &QAction::triggered, &m_context, [this] { showTrackMap(); });
-        m_groundBinding->addMenuEntries(*m_compassMenu, [this] { showTrackMap(); });
+        groundBinding().addMenuEntries(*m_compassMenu, [this] { showTrackMap(); });
     }
     return m_compassMenu;
 }
@@ -278,16 +278,23 @@ void MainWindow::showTrackMap()
             m_editor, *m_mnuEditRC, [this] { m_cmdPLOT->click(); }, this);
         // Beside the main window, not over it.
         m_trackMap->move(frameGeometry().topRight() + QPoint(8, 0));
-        m_groundBinding->attach(*m_trackMap);
+        groundBinding().attach(*m_trackMap);
     }
     m_trackMap->show();
     m_trackMap->raise();
     m_trackMap->activateWindow();
 }
 
+GroundBinding &MainWindow::groundBinding()
+{
+    if (!m_groundBinding)
+        m_groundBinding = std::make_unique<GroundBinding>(m_editor, m_prompts);
+    return *m_groundBinding;
+}
+
 bool MainWindow::loadHeightMap(const std::string &path)
 {
-    if (!m_groundBinding->ground().loadFile(path))
+    if (!groundBinding().ground().loadFile(path))
         return false;
     showTrackMap();
     return true;

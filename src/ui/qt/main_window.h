@@ -39,7 +39,8 @@ public:
     void showTrackMap();
     // Loads a height map, as the compass square's menu does, and shows it on the track map.
     bool loadHeightMap(const std::string &path);
-    GroundBinding &groundBinding() { return *m_groundBinding; }
+    // Made on first use, so that start-up does not pay for it.
+    GroundBinding &groundBinding();
     // The compass square's right-click menu, made on first use.
     QMenu *compassMenu();
 
@@ -78,6 +79,7 @@ private:
     std::unique_ptr<MapWindow> m_trackMap;
     // The height map's menu entries and its part of the track map; goes before the map window.
     std::unique_ptr<GroundBinding> m_groundBinding;
+    Prompts &m_prompts;
 
     // Last, so they go first: the window's own Qt connections (their context), and every
     // control's connections and model subscriptions, end before the editor they call into and
