@@ -129,6 +129,10 @@ check_points() {
 }
 check_points "$work/start.png" "${points[@]}"
 
+# The first paint, the group boxes' frames included, loads no image format plugin.
+plugins="$(grep -o '[^/]*/imageformats/[^ ]*' "/proc/$app_pid/maps" | sort -u || true)"
+[ -z "$plugins" ] || fail "the first paint loaded image format plugins: $(tr '\n' ' ' <<<"$plugins")"
+
 # Enter runs Plot: heading 0 draws the marker down to (484, 104).
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers Return

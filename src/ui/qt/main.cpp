@@ -2,6 +2,7 @@
 #include "main_window.h"
 #include "orvanel_version.h"
 #include "qt_prompts.h"
+#include "style_pixmaps.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -31,6 +32,7 @@ int main(int argc, char *argv[])
     // Fusion honours the palette's colours on every desktop; some platform styles paint line
     // edits and lists in their own colours.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
+    orvanel::preloadStylePixmaps();
 
     orvanel::QtPrompts prompts;
     orvanel::MainWindow window(prompts);
