@@ -41,10 +41,10 @@ QColor toQColor(Rgb colour)
     return QColor(colour.red, colour.green, colour.blue);
 }
 
-QFont toQFont(const DesignFont &design)
+QFont toQFont(const ControlFont &control)
 {
     QFont font;
-    if (design.face == Face::TimesNewRoman) {
+    if (control.face == Face::TimesNewRoman) {
         font.setFamily("Liberation Serif");
         font.setStyleHint(QFont::Serif);
     } else {
@@ -52,9 +52,9 @@ QFont toQFont(const DesignFont &design)
         font.setFamily("Liberation Sans");
         font.setStyleHint(QFont::SansSerif);
     }
-    font.setPixelSize(design.pixelSize);
-    font.setBold(design.bold);
-    font.setItalic(design.italic);
+    font.setPixelSize(control.pixelSize);
+    font.setBold(control.bold);
+    font.setItalic(control.italic);
     return font;
 }
 

@@ -25,7 +25,7 @@ enum class Face {
     TimesNewRoman,
 };
 
-struct DesignFont
+struct ControlFont
 {
     Face face;
     int pixelSize; // 8.25 pt = 11 px, 9 pt = 12 px, 9.75 pt = 13 px, 12 pt = 16 px
@@ -64,7 +64,7 @@ struct ControlRow
     ControlKind kind;
     const char *frame; // the frame holding the control, or nullptr for the window
     PixelRect rect;
-    DesignFont font;
+    ControlFont font;
     std::optional<Rgb> background;
     std::optional<Rgb> foreground;
     const char *text; // UTF-8; nullptr where the editor state gives the text
@@ -110,23 +110,23 @@ using namespace colour;
 inline constexpr std::nullopt_t none = std::nullopt;
 inline constexpr BoundItem unbound {};
 
-constexpr DesignFont arial(int px)
+constexpr ControlFont arial(int px)
 {
     return { Face::Arial, px };
 }
-constexpr DesignFont arialBold(int px)
+constexpr ControlFont arialBold(int px)
 {
     return { Face::Arial, px, true };
 }
-constexpr DesignFont systemBold(int px)
+constexpr ControlFont systemBold(int px)
 {
     return { Face::System, px, true };
 }
-constexpr DesignFont timesBoldItalic(int px)
+constexpr ControlFont timesBoldItalic(int px)
 {
     return { Face::TimesNewRoman, px, true, true };
 }
-constexpr DesignFont defaultFont()
+constexpr ControlFont defaultFont()
 {
     return { Face::Default, 11 };
 }
