@@ -68,6 +68,14 @@ TEST(CommandLine, StartsTheWindowOrExitsWithTheRightTextAndStatus)
             ".pgm" },
         { "the last height map counts", { "orvanel", "--heightmap", "a.png", "--heightmap=b.png" },
             true, std::nullopt, 0, "", "", "b.png" },
+        // Two names that no UTF-8 decoding tells apart: each keeps its own bytes.
+        { "Latin-1 names for the file and the height map",
+            { "orvanel", "\xfe.chk", "--heightmap", "\xff.chk" }, true, "\xfe.chk", 0, "", "",
+            "\xff.chk" },
+        // The application object takes Qt's own options, such as the session manager's.
+        { "Qt's own options",
+            { "orvanel", "-session", "1234", "-platform", "xcb", "-reverse", "a.chk" }, true,
+            "a.chk", 0, "", "" },
         { "--heightmap without its FILE", { "orvanel", "--heightmap" }, false, std::nullopt, 2, "",
             "orvanel: Missing value after '--heightmap'.\nUsage: orvanel [options] [FILE]\n" },
     };
@@ -93,6 +101,7 @@ TEST(CommandLine, StartsTheWindowOrExitsWithTheRightTextAndStatus)
     const QString usage = parseCommandLine({ "orvanel", "--help" }).standardOutput;
     for (const char *part : { "-h, --help", "-v, --version", "--heightmap <HEIGHTMAP>", "FILE" })
         EXPECT_TRUE(usage.contains(part)) << part;
+    EXPECT_FALSE(usage.contains("session")) << "Qt's own options stay out of the usage";
 }
 
 class DesktopWindow : public WindowDesktop

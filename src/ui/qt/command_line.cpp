@@ -3,7 +3,6 @@
 #include "orvanel_version.h"
 
 #include <QCommandLineParser>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -25,15 +24,26 @@ QString usageText(const QCommandLineParser &parser, const QStringList &arguments
     return text;
 }
 
+// The options that QGuiApplication and QApplication read themselves, with and without a value.
+constexpr const char *qtOptionsWithValue[] = { "platform", "platformpluginpath", "platformtheme",
+    "plugin", "qmljsdebugger", "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
+    "display", "geometry", "style", "stylesheet" };
+constexpr const char *qtFlags[] = { "reverse", "widgetcount", "nograb", "dograb", "sync" };
+
 } // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string> &raw)
 {
+    // Latin-1 maps each byte to one character and back: the names keep their own bytes, whatever
+    // their encoding, and every option is ASCII.
     QStringList arguments;
     for (const std::string &argument : raw)
-        arguments.push_back(QFile::decodeName(QByteArray::fromStdString(argument)));
+        arguments.push_back(QString::fromLatin1(argument.data(), qsizetype(argument.size())));
 
     QCommandLineParser parser;
+    // Qt's own options are single-dash words ("-session ID", which the session manager passes
+    // when it restarts the program); the application object takes them later.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         QStringLiteral("Lays out checkpoint gates on a track map and saves them as checkpoint "
                        "files."));
@@ -48,6 +58,16 @@ CommandLine parseCommandLine(const std::vector<std::string> &raw)
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(heightMap);
+    for (const char *name : qtOptionsWithValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char *name : qtFlags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
     parser.addPositionalArgument(QStringLiteral("FILE"),
         QStringLiteral("A checkpoint file (.chk) to open, as LOAD opens one."),
         QStringLiteral("[FILE]"));
@@ -73,33 +93,13 @@ CommandLine parseCommandLine(const std::vector<std::string> &raw)
         result.standardOutput = QStringLiteral("Orvanel " ORVANEL_VERSION "\n");
         return result;
     }
-    if (parser.isSet(heightMap)) {
-        // The name's own bytes, as for FILE: from the argument after the option, or after its
-        // "="; the last one counts, as for the parser.
-        const QString value = parser.value(heightMap);
-        const QString joined = QStringLiteral("--heightmap=");
-        for (std::size_t i = 1; i < raw.size(); ++i) {
-            const QString &argument = arguments[static_cast<qsizetype>(i)];
-            if (argument == QStringLiteral("--heightmap") && i + 1 < raw.size()
-                && arguments[static_cast<qsizetype>(i + 1)] == value)
-                result.heightMapFile = raw[i + 1];
-            else if (argument == joined + value)
-                result.heightMapFile = raw[i].substr(static_cast<std::size_t>(joined.size()));
-        }
-        if (!result.heightMapFile)
-            result.heightMapFile = QFile::encodeName(value).toStdString();
-    }
+    if (parser.isSet(heightMap))
+        result.heightMapFile = parser.value(heightMap).toLatin1().toStdString();
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         return usageError(QStringLiteral("Only one FILE can be opened."));
-    if (!files.isEmpty()) {
-        // The name's own bytes: one that is not UTF-8 does not survive the decoding. The file
-        // comes after every option, and no option decodes to the same text.
-        for (std::size_t i = raw.size(); i-- > 1 && !result.checkpointFile;) {
-            if (arguments[static_cast<qsizetype>(i)] == files.constFirst())
-                result.checkpointFile = raw[i];
-        }
-    }
+    if (!files.isEmpty())
+        result.checkpointFile = files.constFirst().toLatin1().toStdString();
     return result;
 }
 
