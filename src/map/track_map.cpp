@@ -56,6 +56,17 @@ std::optional<TrackMap::Hit> TrackMap::gateAt(const MapView &view, ViewPoint poi
     return std::nullopt;
 }
 
+std::optional<TrackMap::Hit> TrackMap::gateToEdit(const MapView &view, ViewPoint point) const
+{
+    const MapList current = currentList();
+    const MapList other = current == MapList::Race ? MapList::Other : MapList::Race;
+    for (const MapList which : { current, other }) {
+        if (const auto hit = layer(which).hit(view, point))
+            return Hit { which, hit->index };
+    }
+    return std::nullopt;
+}
+
 void TrackMap::updateNextGate()
 {
     m_nextGate = orvanel::nextGate({ m_state.X1val.text(), m_state.Y1val.text(),

@@ -44,6 +44,10 @@ public:
     // The gate of either list whose left post is nearest the point, within the hit distance;
     // at equal distance the race gate, drawn over the non-race gates.
     std::optional<Hit> gateAt(const MapView &view, ViewPoint point) const;
+    // The gate a right-click edits: the current list's gate within the hit distance, even where
+    // a gate of the other list stands nearer or on it; else the other list's gate, which the
+    // editor then refuses as it refuses the disabled list.
+    std::optional<Hit> gateToEdit(const MapView &view, ViewPoint point) const;
 
     void onChanged(std::function<void(MapChange)> observer) { m_observer = std::move(observer); }
 

@@ -224,5 +224,38 @@ TEST_F(TrackMapTest, PicksTheNearestGateOfEitherListAndTheRaceGateAtATie)
     EXPECT_FALSE(map.gateAt(view, { 100, 100 }));
 }
 
+// A right-click edits the current list's gate, also where the other list has one on it or
+// nearer; the other list's gate comes only where the current list has none.
+TEST_F(TrackMapTest, RightClickEditsTheCurrentListsGateFirst)
+{
+    s.lstRace.assign({ "10 10 15 10", "40 40 45 40" });
+    s.lstOther.assign({ "10 10 15 10", "12 10 17 10" });
+    TrackMap map(s);
+    const MapView view(2);
+    struct Case
+    {
+        const char *name;
+        bool race;
+        ViewPoint at;
+        std::optional<MapList> list;
+        int index;
+    } cases[] = {
+        { "non-race mode, on a gate of both lists", false, { 20, 20 }, MapList::Other, 0 },
+        { "race mode, a non-race gate nearer", true, { 23, 20 }, MapList::Race, 0 },
+        { "non-race mode, only a race gate there", false, { 80, 80 }, MapList::Race, 1 },
+        { "nothing there", true, { 150, 150 }, std::nullopt, 0 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        (c.race ? s.optRace : s.optOther).turnOn();
+        const auto hit = map.gateToEdit(view, c.at);
+        ASSERT_EQ(hit.has_value(), c.list.has_value());
+        if (hit) {
+            EXPECT_EQ(hit->list, *c.list);
+            EXPECT_EQ(hit->index, c.index);
+        }
+    }
+}
+
 } // namespace
 } // namespace orvanel

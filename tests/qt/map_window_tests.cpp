@@ -228,6 +228,20 @@ TEST_F(TrackMapWindow, RightClickOnALeftPostSelectsItAndOpensTheListsPopup)
     EXPECT_EQ(mapPixel(80, 120), raceBlue);
 }
 
+// The same gate in both lists: the click edits the enabled list's one.
+TEST_F(TrackMapWindow, RightClickOnAGateOfBothListsEditsTheEnabledOne)
+{
+    plotGate(100, 50);
+    option("optOther")->click();
+    plotGate(100, 50);
+    press({ 200, 100 }, Qt::RightButton);
+    release({ 200, 100 }, Qt::RightButton);
+    EXPECT_TRUE(popup()->isVisible());
+    EXPECT_EQ(state().lstOther.selected(), 0);
+    EXPECT_EQ(state().lstRace.selected(), -1);
+    popup()->hide();
+}
+
 TEST_F(TrackMapWindow, RightClickOverTheDisabledListDoesNothing)
 {
     option("optOther")->click();

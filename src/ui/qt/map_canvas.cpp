@@ -309,7 +309,7 @@ void MapCanvas::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::RightButton) {
         event->accept();
         const QPoint global = event->globalPosition().toPoint();
-        if (const auto hit = m_map.gateAt(m_view, { at.x(), at.y() })) {
+        if (const auto hit = m_map.gateToEdit(m_view, { at.x(), at.y() })) {
             // As over the lists: only the enabled list takes it.
             GateList &list
                 = hit->list == MapList::Race ? m_editor.state().lstRace : m_editor.state().lstOther;
