@@ -241,6 +241,9 @@ TEST_F(DesktopWindow, DroppingOneFileLoadsItAndSeveralLoadNone)
             Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(window.get(), &drop);
         EXPECT_TRUE(drop.isAccepted());
+        // Loaded, or refused with a message, only once the drop has ended.
+        EXPECT_TRUE(prompts.asked.empty());
+        QApplication::processEvents();
 
         EXPECT_EQ(rows(list("lstRace")), c.race);
         EXPECT_EQ(field("X1val")->text(), fieldText);

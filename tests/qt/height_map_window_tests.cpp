@@ -15,6 +15,8 @@
 #include <QToolTip>
 #include <QUrl>
 
+#include <cstdio>
+
 namespace orvanel {
 namespace {
 
@@ -275,8 +277,12 @@ TEST_F(HeightMapWindow, ARefusedImageSaysWhyAndChangesNothing)
 TEST_F(HeightMapWindow, LoadsAFileDroppedOnTheMap)
 {
     openMap();
+    // A name in Latin-1, which no UTF-8 decoding keeps: the drop must carry its bytes.
+    const std::string latin1 = valley.substr(0, valley.size() - 4) + "\xe9.png";
+    ASSERT_EQ(std::rename(valley.c_str(), latin1.c_str()), 0);
     QMimeData mime;
-    mime.setUrls({ QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(valley))) });
+    mime.setUrls({ QUrl::fromEncoded(
+        "file://" + QByteArray::fromStdString(latin1).toPercentEncoding("/")) });
     const QPoint at(100, 100);
     QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(map, &enter);

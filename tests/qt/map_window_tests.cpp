@@ -91,11 +91,18 @@ TEST_F(TrackMapWindow, OpensOnCtrlMZoomsAndHidesOnClose)
         EXPECT_GE(map->height(), step.side);
         EXPECT_EQ(map->width(), step.side);
     }
-    // The wheel zooms too.
-    QWheelEvent wheel(QPointF(10, 10), canvas->mapToGlobal(QPointF(10, 10)), QPoint(),
-        QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(canvas, &wheel);
-    EXPECT_EQ(canvas->size(), QSize(512, 512));
+    // The wheel zooms too, a step for each whole notch: a touchpad sends parts of one.
+    const auto turn = [this](int delta) {
+        QWheelEvent wheel(QPointF(10, 10), canvas->mapToGlobal(QPointF(10, 10)), QPoint(),
+            QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(canvas, &wheel);
+        return canvas->width();
+    };
+    EXPECT_EQ(turn(120), 512);
+    EXPECT_EQ(turn(40), 512);
+    EXPECT_EQ(turn(40), 512);
+    EXPECT_EQ(turn(40), 768);
+    EXPECT_EQ(turn(-120), 512);
 
     map->close();
     EXPECT_FALSE(map->isVisible());

@@ -1,6 +1,7 @@
 #include "ground_binding.h"
 
 #include "core/numbers.h"
+#include "dropped_files.h"
 #include "height_map_image.h"
 #include "map/ground_marks.h"
 #include "map_canvas.h"
@@ -10,12 +11,12 @@
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace orvanel {
@@ -25,13 +26,13 @@ namespace {
 constexpr double markRadius = 6.5;
 constexpr int spriteHalf = 9;
 
-// The one local file a drag carries; empty for anything else.
-QString draggedFile(const QMimeData *mime)
+// The one local file a drag carries, as file system bytes.
+std::optional<std::string> draggedFile(const QMimeData *mime)
 {
-    if (!mime || !mime->hasUrls() || mime->urls().size() != 1)
-        return {};
-    const QUrl url = mime->urls().constFirst();
-    return url.isLocalFile() ? url.toLocalFile() : QString();
+    const auto files = droppedFiles(mime);
+    if (!files || files->size() != 1)
+        return std::nullopt;
+    return files->front();
 }
 
 } // namespace
@@ -190,23 +191,19 @@ bool GroundBinding::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_window) {
         if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
             auto *drag = static_cast<QDragMoveEvent *>(event);
-            if (!draggedFile(drag->mimeData()).isEmpty())
+            if (draggedFile(drag->mimeData()))
                 drag->acceptProposedAction();
             return true;
         }
         if (event->type() == QEvent::Drop) {
             auto *drop = static_cast<QDropEvent *>(event);
-            const QString file = draggedFile(drop->mimeData());
-            if (!file.isEmpty()) {
+            const auto file = draggedFile(drop->mimeData());
+            if (file) {
                 drop->acceptProposedAction();
                 // After the drop has ended: a refusal's message box must not run inside the
                 // drag and drop exchange with the program the file came from.
                 QMetaObject::invokeMethod(
-                    this,
-                    [this, path = QFile::encodeName(file).toStdString()] {
-                        m_ground.loadFile(path);
-                    },
-                    Qt::QueuedConnection);
+                    this, [this, path = *file] { m_ground.loadFile(path); }, Qt::QueuedConnection);
             }
             return true;
         }

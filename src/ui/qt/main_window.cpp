@@ -2,6 +2,7 @@
 
 #include "app_icon.h"
 #include "command_binding.h"
+#include "dropped_files.h"
 #include "field_binding.h"
 #include "field_edit.h"
 #include "find_control.h"
@@ -320,27 +321,6 @@ void MainWindow::focusObjectType(Qt::FocusReason reason)
         target->setFocus(reason);
 }
 
-namespace {
-
-// The local files a drag carries, as file system bytes; nothing when it carries anything else.
-std::optional<std::vector<std::string>> droppedFiles(const QMimeData *data)
-{
-    if (!data || !data->hasUrls() || data->urls().isEmpty())
-        return std::nullopt;
-    std::vector<std::string> paths;
-    for (const QUrl &url : data->urls()) {
-        if (!url.isLocalFile())
-            return std::nullopt;
-        // The path's own bytes: a name that is not UTF-8 arrives percent-encoded, and would not
-        // survive toLocalFile().
-        paths.push_back(
-            QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString());
-    }
-    return paths;
-}
-
-} // namespace
-
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (m_editor.mayClose())
@@ -361,7 +341,11 @@ void MainWindow::dropEvent(QDropEvent *event)
     if (!paths)
         return;
     event->acceptProposedAction();
-    act([&] { m_editor.dropFiles(*paths); });
+    // After the drop has ended: a message box must not run inside the drag and drop exchange
+    // with the program the files came from.
+    QMetaObject::invokeMethod(
+        this, [this, files = *paths] { act([&] { m_editor.dropFiles(files); }); },
+        Qt::QueuedConnection);
 }
 
 void MainWindow::paintEvent(QPaintEvent *)

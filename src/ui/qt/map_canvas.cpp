@@ -345,9 +345,13 @@ void MapCanvas::mouseMoveEvent(QMouseEvent *event)
 
 void MapCanvas::wheelEvent(QWheelEvent *event)
 {
-    const int steps = event->angleDelta().y();
+    // A zoom step for each whole notch: touchpads and fine wheels send parts of one.
+    constexpr int notch = 120;
+    m_wheelRest += event->angleDelta().y();
+    const int steps = m_wheelRest / notch;
+    m_wheelRest -= steps * notch;
     if (steps != 0)
-        setZoom(m_view.zoom() + (steps > 0 ? 1 : -1));
+        setZoom(m_view.zoom() + steps);
     event->accept();
 }
 

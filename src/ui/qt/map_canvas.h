@@ -95,6 +95,7 @@ private:
     // The ground and every gate, kept between paints until they change.
     QImage m_layer;
     bool m_layerStale = true;
+    int m_wheelRest = 0; // the part of a wheel notch not yet taken as a zoom step
     std::array<PostSprites, 2> m_sprites; // race, non-race
     QImage m_highlight;
     std::array<QImage, 10> m_digits; // the race numbers, digit by digit
