@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 
 #include <cmath>
 #include <optional>
@@ -80,13 +81,17 @@ void GroundBinding::attach(MapWindow &window)
     window.setAcceptDrops(true);
     window.installEventFilter(this);
 
-    window.addStatusPart([this](const std::optional<MapPoint> &pointer) {
-        if (!pointer)
+    // Held weakly: the map window may outlive this binding by a moment.
+    const QPointer<GroundBinding> self(this);
+    window.addStatusPart([this, self](const std::optional<MapPoint> &pointer) {
+        if (!self || !pointer)
             return QString();
         const auto grey = m_ground.greyAt(pointer->x, pointer->y);
         return grey ? QStringLiteral("Grey %1").arg(*grey) : QString();
     });
-    window.addStatusPart([this](const std::optional<MapPoint> &) {
+    window.addStatusPart([this, self](const std::optional<MapPoint> &) {
+        if (!self)
+            return QString();
         const HeightMap *map = m_ground.heightMap();
         if (!map || !m_window)
             return QString();
