@@ -11,26 +11,8 @@ grab="$2"
 close="$3"
 clipboard_text="$4"
 here="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=../../scripts/xvfb_session.sh
-source "$here/../../scripts/xvfb_session.sh"
-
-work="$(mktemp -d)"
-app_pid=""
-cleanup() {
-    if [ -n "$app_pid" ]; then
-        kill "$app_pid" 2>/dev/null || true
-        wait "$app_pid" 2>/dev/null || true
-    fi
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+# shellcheck source=x11_test.sh
+source "$here/x11_test.sh"
 
 # Waits up to 5 seconds for a command's output to be the wanted text; reports either way.
 expect_output() {
@@ -86,31 +68,8 @@ copy_field 392 57
 expect_output "Zelev after Plot" "$elevation" clipboard
 
 kill -0 "$app_pid" 2>/dev/null || fail "the program has ended on its own"
-# The plotted gate is a change: closing asks first, and Discard (Tab from the default Save) ends
-# the program.
-"$close" "$main"
-if question="$(wait_for_dialog Orvanel "$main" 10)"; then
-    xdotool windowfocus --sync "$question"
-    xdotool key --clearmodifiers Tab space
-else
-    fail "closing the changed track asked nothing"
-fi
-for _ in $(seq 100); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$app_pid" 2>/dev/null; then
-    fail "closing the main window did not end the program"
-else
-    status=0
-    wait "$app_pid" || status=$?
-    app_pid=""
-    [ "$status" = 0 ] || fail "the program ended with status $status"
-fi
+# The plotted gate is a change: closing asks first, and Discard ends the program.
+close_and_discard "$main"
+expect_end 0 "closing the main window"
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures check(s) failed; program output:"
-    cat "$work/orvanel.log"
-    exit 1
-fi
-echo "height map X11 test passed"
+finish "height map X11 test"

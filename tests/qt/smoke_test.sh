@@ -12,26 +12,8 @@ orvanel="$1"
 grab="$2"
 close="$3"
 here="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=../../scripts/xvfb_session.sh
-source "$here/../../scripts/xvfb_session.sh"
-
-work="$(mktemp -d)"
-app_pid=""
-cleanup() {
-    if [ -n "$app_pid" ]; then
-        kill "$app_pid" 2>/dev/null || true
-        wait "$app_pid" 2>/dev/null || true
-    fi
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+# shellcheck source=x11_test.sh
+source "$here/x11_test.sh"
 
 start_xvfb
 echo "Xvfb on $DISPLAY"
@@ -152,16 +134,6 @@ check_points "$work/resized.png" "${marker[@]}" "20,57 0 128 0 X1val green" \
 
 kill -0 "$app_pid" 2>/dev/null || fail "the program has ended on its own"
 
-# Waits up to $2 seconds for the process $1 to end.
-wait_for_end() {
-    local _
-    for _ in $(seq $(($2 * 10))); do
-        kill -0 "$1" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 # The plotted gate is not saved: the close button (the window manager protocol's
 # WM_DELETE_WINDOW) asks first. Esc is Cancel and keeps the window.
 "$close" "$window"
@@ -181,23 +153,9 @@ else
     fail "closing a changed track asked nothing"
 fi
 
-# Asked again, Discard (Tab from the default Save, then Space) ends the program, cleanly (a
-# sanitizer report would make it fail).
-"$close" "$window"
-if question="$(wait_for_dialog Orvanel "$window" 10)"; then
-    xdotool windowfocus --sync "$question"
-    xdotool key --clearmodifiers Tab space
-else
-    fail "the second close asked nothing"
-fi
-if wait_for_end "$app_pid" 10; then
-    status=0
-    wait "$app_pid" || status=$?
-    app_pid=""
-    [ "$status" = 0 ] || fail "the program ended with status $status"
-else
-    fail "Discard did not end the program"
-fi
+# Asked again, Discard ends the program, cleanly (a sanitizer report would make it fail).
+close_and_discard "$window"
+expect_end 0 "Discard"
 
 # SIGTERM ends the program at once, with a changed track too, and asks nothing.
 QT_QPA_PLATFORM=xcb "$orvanel" >"$work/terminated.log" 2>&1 &
@@ -207,14 +165,7 @@ if window="$(wait_for_window Orvanel 30)"; then
     xdotool key --clearmodifiers Return
     check_points "$work/terminated.png" "${marker[@]}"
     kill -TERM "$app_pid"
-    if wait_for_end "$app_pid" 10; then
-        status=0
-        wait "$app_pid" || status=$?
-        app_pid=""
-        [ "$status" = 143 ] || fail "SIGTERM ended the program with status $status, not 143"
-    else
-        fail "SIGTERM did not end the program"
-    fi
+    expect_end 143 "SIGTERM"
 else
     fail "no window the second time"
 fi
@@ -250,9 +201,4 @@ for named in "$work/refused.chk" "$work/missing.chk"; do
     app_pid=""
 done
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures check(s) failed; program output:"
-    cat "$work/orvanel.log"
-    exit 1
-fi
-echo "smoke test passed"
+finish "smoke test"

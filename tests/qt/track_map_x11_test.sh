@@ -12,26 +12,8 @@ orvanel="$1"
 grab="$2"
 close="$3"
 here="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=../../scripts/xvfb_session.sh
-source "$here/../../scripts/xvfb_session.sh"
-
-work="$(mktemp -d)"
-app_pid=""
-cleanup() {
-    if [ -n "$app_pid" ]; then
-        kill "$app_pid" 2>/dev/null || true
-        wait "$app_pid" 2>/dev/null || true
-    fi
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+# shellcheck source=x11_test.sh
+source "$here/x11_test.sh"
 
 # Waits until each "x,y r g b what" point of a window shows its colour (the program paints in
 # its own time), then reports every point.
@@ -101,35 +83,8 @@ expect_pixels "$map" "248,91 0 0 255 plotted left post's dot"
 expect_pixels "$main" "484,104 192 0 0 compass marker end"
 
 kill -0 "$app_pid" 2>/dev/null || fail "the program has ended on its own"
-# The plotted gate is not saved, so closing asks first; Discard (Tab from the default Save,
-# then Space) goes on closing.
-"$close" "$main"
-if question="$(wait_for_dialog Orvanel "$main" 10)"; then
-    xdotool windowfocus --sync "$question"
-    xdotool key --clearmodifiers Tab space
-else
-    fail "closing the main window over an unsaved gate asked nothing"
-fi
-ended=0
-for _ in $(seq 100); do
-    if ! kill -0 "$app_pid" 2>/dev/null; then
-        ended=1
-        break
-    fi
-    sleep 0.1
-done
-if [ "$ended" = 1 ]; then
-    status=0
-    wait "$app_pid" || status=$?
-    app_pid=""
-    [ "$status" = 0 ] || fail "the program ended with status $status"
-else
-    fail "closing the main window with the map open did not end the program"
-fi
+# The plotted gate is not saved, so closing asks first; Discard goes on closing.
+close_and_discard "$main"
+expect_end 0 "closing the main window with the map open"
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures check(s) failed; program output:"
-    cat "$work/orvanel.log"
-    exit 1
-fi
-echo "track map X11 test passed"
+finish "track map X11 test"
