@@ -12,7 +12,6 @@
 #include "ui/qt/map_window.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -94,17 +93,3 @@ BENCHMARK(repaint)->Name("MapGround/repaint/199")->UseManualTime();
 } // namespace
 
 } // namespace orvanel::bench
-
-int main(int argc, char *argv[])
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStyleFactory>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -141,18 +140,3 @@ BENCHMARK_CAPTURE(keyClick, unpainted, Paint::excluded)
 } // namespace
 
 } // namespace orvanel::bench
-
-int main(int argc, char *argv[])
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // As the program itself does.
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
