@@ -300,16 +300,23 @@ std::variant<BmpLayout, HeightMapRefused> checkBmpLayout(std::string_view bytes)
             + withThousands(offset) + ", past the end of the file (" + withThousands(bytes.size())
             + " bytes)." };
     }
-    // Uncompressed rows (plain or with bit fields) have a known size; run-length data ends
-    // where its end mark is, which the decoder finds inside the file.
-    const bool uncompressed = compression == 0 || compression == 3 || compression == 6;
-    if (uncompressed) {
+    // Uncompressed rows (plain or with bit fields) have a known size. Run-length data has not,
+    // and its decoder walks all of it even where it draws nothing, so it may be no longer than
+    // the longest coding of one image.
+    const std::size_t available = bytes.size() - offset;
+    if (compression == 1 || compression == 2) {
+        if (available > maxBmpRunLengthData) {
+            return HeightMapRefused { "The BMP image's run-length data holds "
+                + withThousands(available) + " bytes, more than any 256 × 256 image needs (at "
+                + "most " + withThousands(maxBmpRunLengthData) + ")." };
+        }
+    } else if (compression == 0 || compression == 3 || compression == 6) {
         const unsigned long long rowBytes
             = (static_cast<unsigned long long>(width < 0 ? -width : width) * bitsPerPixel + 31) / 32
             * 4;
         const unsigned long long needed
             = rowBytes * static_cast<unsigned long long>(height < 0 ? -height : height);
-        if (needed > bytes.size() - offset) {
+        if (needed > available) {
             return HeightMapRefused { "The BMP image's pixel data runs past the end of the file: "
                 + withThousands(needed) + " bytes from byte " + withThousands(offset)
                 + ", in a file of " + withThousands(bytes.size()) + " bytes." };

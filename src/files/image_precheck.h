@@ -39,13 +39,19 @@ struct PreparedPng
 // than its rows need, is refused.
 std::variant<PreparedPng, HeightMapRefused> preparePng(std::string_view bytes);
 
+// The longest run-length coding (8 or 4 bits a pixel) of a 256 × 256 BMP: 4 bytes a pixel (a
+// move of one pixel each, the costliest code there is), an end of line for each row, and the
+// end of the image.
+inline constexpr std::size_t maxBmpRunLengthData = std::size_t { 256 } * 256 * 4 + 256 * 2 + 2;
+
 struct BmpLayout
 {
     // The colour table's entries for an image of 1 to 8 bits a pixel; 0 for one without.
     int paletteSize = 0;
 };
 
-// A BMP's headers: refused when its pixel data does not lie inside the file.
+// A BMP's headers: refused when its pixel data does not lie inside the file, or its run-length
+// data is longer than any 256 × 256 image needs.
 std::variant<BmpLayout, HeightMapRefused> checkBmpLayout(std::string_view bytes);
 
 // The refusal of a palette image with an index its palette lacks.

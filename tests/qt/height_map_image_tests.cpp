@@ -230,6 +230,18 @@ std::string bmp8(int paletteSize, const std::function<char(int, int)> &index)
     return out + table + pixels;
 }
 
+// An 8-bit run-length BMP whose data moves by (0, 0) over and over, then ends the image.
+std::string runLengthBmp(std::size_t dataBytes)
+{
+    std::string bmp = bmp8(256, [](int, int) { return '\0'; }).substr(0, 14 + 40 + 1024);
+    std::string data;
+    while (data.size() + 6 <= dataBytes)
+        data += std::string("\0\2\0\0", 4);
+    data += std::string("\0\1", 2);
+    bmp[30] = 1; // run-length, 8 bits a pixel
+    return bmp + data;
+}
+
 std::string withLittleEndian(std::string bytes, std::size_t at, std::uint32_t value)
 {
     for (int i = 0; i < 4; ++i)
@@ -348,6 +360,9 @@ TEST(HeightMapImage, RefusesDataBeyondOneImage)
         { "BMP cut short", bmp.substr(0, bmp.size() - 100),
             "The BMP image's pixel data runs past the end of the file: 196,608 bytes from byte "
             "54, in a file of 196,562 bytes." },
+        { "run-length BMP of 300,000 bytes", runLengthBmp(300'000),
+            "The BMP image's run-length data holds 299,998 bytes, more than any 256 × 256 image "
+            "needs (at most 262,658)." },
         { "BMP palette of 4 entries, index 9",
             bmp8(4, [](int x, int y) { return x == 2 && y == 1 ? '\x09' : '\x03'; }),
             "The image's pixel (2, 1) has palette index 9; its palette has 4 entries." },
