@@ -381,6 +381,29 @@ TEST(HeightMapImage, RefusesDataBeyondOneImage)
     }
 }
 
+// Grey below 8 bits comes out of the decoder as indexed pixels too, though the file has no
+// palette to check them against.
+TEST(HeightMapImage, ReadsGreyOfFewerBits)
+{
+    for (int bits : { 1, 2, 4 }) {
+        SCOPED_TRACE(bits);
+        const int levels = 1 << bits;
+        const int perByte = 8 / bits;
+        const std::string raw = rows(256 / perByte, [bits, perByte, levels](int x, int) {
+            int byte = 0;
+            for (int i = 0; i < perByte; ++i)
+                byte = byte << bits | ((x * perByte + i) % levels);
+            return static_cast<char>(byte);
+        });
+        const HeightMapOutcome outcome = readHeightMapImage(Png(raw).depth(bits).bytes());
+        ASSERT_TRUE(std::holds_alternative<HeightMap>(outcome))
+            << std::get<HeightMapRefused>(outcome).reason;
+        const HeightMap &map = std::get<HeightMap>(outcome);
+        for (int x = 0; x < 256; ++x)
+            EXPECT_EQ(map.grey(x, 200), (x % levels) * 255 / (levels - 1)) << x;
+    }
+}
+
 class TrackGroundTest : public ::testing::Test
 {
 protected:

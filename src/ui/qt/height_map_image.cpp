@@ -70,9 +70,12 @@ HeightMapOutcome colourPixels(const QImage &image)
     return map;
 }
 
-// Every index of a palette image lies in the file's own palette.
+// Every index of a palette image lies in the file's own palette. Grey of fewer than 8 bits is
+// indexed too once decoded, over the decoder's own full table, and has nothing to check.
 std::optional<HeightMapRefused> checkPaletteIndices(const QImage &image, int paletteSize)
 {
+    if (paletteSize == 0)
+        return std::nullopt;
     if (image.format() != QImage::Format_Indexed8 && image.format() != QImage::Format_Mono
         && image.format() != QImage::Format_MonoLSB)
         return std::nullopt;
