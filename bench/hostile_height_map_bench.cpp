@@ -253,7 +253,10 @@ void load(benchmark::State &state, const std::string &path)
     TrackGround ground(prompts, readHeightMapImage);
     for (auto _ : state)
         benchmark::DoNotOptimize(ground.loadFile(path));
-    state.SetLabel(ground.heightMap() ? "loaded" : prompts.notices().back().text.substr(0, 160));
+    // The label goes into run.sh's CSV, where a refusal's commas would split it.
+    state.SetLabel(ground.heightMap() ? "loaded" : "refused");
+    if (!ground.heightMap() && state.thread_index() == 0)
+        std::fprintf(stderr, "%s\n", prompts.notices().back().text.c_str());
 }
 
 } // namespace
