@@ -7,6 +7,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -85,7 +86,7 @@ std::optional<long> temporaryFilePid(std::string_view name)
             rest.remove_prefix(1);
         }
     }
-    if (!rest.empty() || pid <= 0)
+    if (!rest.empty() || pid <= 0 || pid > std::numeric_limits<pid_t>::max())
         return std::nullopt;
     return pid;
 }

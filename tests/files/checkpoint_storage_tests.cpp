@@ -307,6 +307,8 @@ TEST_F(CheckpointStorage, RemovesOnlyTheTemporaryFilesOfEndedSaves)
         ".file.chk.tmp-" + dead + "-0-0.bak",
         ".file.chk.tmp-" + dead + "-x-0",
         ".file.chk.tmp-0-0-0",
+        ".file.chk.tmp-" + std::to_string((1LL << 32) + std::stoll(dead)) + "-0-0", // no PID
+
         "..tmp-" + dead + "-0-0",
         ".tmp-" + dead + "-0-0",
         "notes.txt",
