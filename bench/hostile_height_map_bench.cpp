@@ -151,7 +151,7 @@ const HostileFile hostileFiles[] = {
             return fillTo(
                 header(8, 0, false) + chunk("IDAT", deflatedWithZeros(greyRows(), 530'000)));
         } },
-    // The issue's own kind of file, 16 MiB of image data.
+    // The file that once froze the window: 16 MiB of image data after a 256 × 256 header.
     { "pngImageData16MiB",
         [] {
             return header(8, 0, false) + chunk("IDAT", std::string(sixteenMiB - 64, '\0'))
