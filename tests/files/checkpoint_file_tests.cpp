@@ -293,10 +293,10 @@ TEST(CheckpointFile, SkipsAByteOrderMarkAtTheVeryStart)
     } cases[] = {
         { "mark before the count line", mark + "2 1\r\na\r\nb\r\nc\r\n\r\n",
             content("2 1", { "a", "b" }, { "c" }) },
-        { "mark and a count line of 7 characters", mark + "123 4\t\r\nx\r\n",
+        { "mark and a count line of 7 characters", mark + "123 45\t\r\nx\r\n",
             [] {
-                CheckpointContent c
-                    = content("123 4\t", std::vector<std::string>(123), { "", "", "", "" });
+                CheckpointContent c = content(
+                    "123 45\t", std::vector<std::string>(123), std::vector<std::string>(45));
                 c.race[0] = "x";
                 return c;
             }() },
