@@ -91,6 +91,13 @@ if [ -x "$bin/height_map_first_load" ]; then
     done
     first_png_us="$(median <"$results/first_png.txt")"
 fi
+hostile_csv="$results/hostile_height_map.csv"
+rm -f "$hostile_csv"
+if [ -x "$bin/hostile_height_map_bench" ]; then
+    "$bin/hostile_height_map_bench" "${gbench_flags[@]}" --benchmark_out="$hostile_csv" \
+        >"$results/hostile_height_map.txt" 2>&1 ||
+        echo "hostile_height_map_bench failed; see $results/hostile_height_map.txt"
+fi
 ground_csv="$results/ground.csv"
 rm -f "$ground_csv"
 if [ -x "$bin/ground_bench" ]; then
@@ -227,6 +234,11 @@ echo "Height map (microseconds)"
 row "HeightMap/loadPgm" "$(fmt "$(median_us "$height_csv" HeightMap/loadPgm)")" "<= 500"
 row "HeightMap/loadRaw" "$(fmt "$(median_us "$height_csv" HeightMap/loadRaw)")" "<= 500"
 row "first 8-bit PNG of a process (first use)" "$(fmt "$first_png_us")" "<= 5000"
+hostile_names=(pngSurplusZerosAtTheBound pngImageData16MiB pngLargestImageStored pngMillionChunks
+    pngCompressedTexts bmpRunLengthNoMoves16MiB bmpRunLengthNoMovesAtTheBound pgmPlainSpacedOut)
+for name in "${hostile_names[@]}"; do
+    row "HostileHeightMap/$name" "$(fmt "$(median_us "$hostile_csv" "HostileHeightMap/$name")")" "<= 500000"
+done
 row "MapGround/redraw/199" "$(fmt "$(median_us "$ground_csv" MapGround/redraw/199)")" "<= 3000"
 row "MapGround/repaint/199" "$(fmt "$(median_us "$ground_csv" MapGround/repaint/199)")" "<= 3000"
 
@@ -281,6 +293,9 @@ read -r worst_name worst_value <<<"$(headless_csv="$height_csv" worst HeightMap/
 check "loading a PGM or raw height map (worst: $worst_name)" \
     "$([ "$worst_value" = missing ] || echo "$worst_value")" 500 us
 check "loading the first 256 x 256 8-bit PNG of a process, the reader's first use included" "$first_png_us" 5000 us
+read -r worst_name worst_value <<<"$(headless_csv="$hostile_csv" worst "${hostile_names[@]/#/HostileHeightMap/}")"
+check "loading any height map file of up to 16 MiB, loaded or refused (worst: $worst_name)" \
+    "$([ "$worst_value" = missing ] || echo "$worst_value")" 500000 us
 read -r worst_name worst_value <<<"$(headless_csv="$ground_csv" worst MapGround/redraw/199 MapGround/repaint/199)"
 check "map over a height map with 199 gates, drawn anew or repainted (worst: $worst_name)" \
     "$([ "$worst_value" = missing ] || echo "$worst_value")" 3000 us

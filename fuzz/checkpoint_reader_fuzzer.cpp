@@ -4,6 +4,7 @@
 // bound, and read no further than the lines it needs.
 
 #include "core/numbers.h"
+#include "files/byte_order_mark.h"
 #include "files/checkpoint_file.h"
 #include "fuzz_check.h"
 #include "reference_lines.h"
@@ -77,12 +78,18 @@ struct Expectation
 Expectation expect(std::string_view bytes)
 {
     const std::vector<ReferenceLine> lines = fuzzing::referenceLines(bytes);
-    const std::string_view line0 = lines.empty() ? std::string_view() : lines[0].text;
+    const std::string_view marked = lines.empty() ? std::string_view() : lines[0].text;
     const std::size_t line0Seen = lines.empty() ? 0 : lines[0].seen;
     const bool line0Ends = lines.empty() || !lines[0].terminated;
 
+    // A byte-order mark before the count line is skipped; the line is read up to the bound
+    // and the mark's length, and only then measured.
+    const std::size_t readBound = maxCountLineLength + byteOrderMark.size();
+    if (marked.size() > readBound)
+        return { InvalidFiletype {}, readBound + 1, false };
+    const std::string_view line0 = withoutByteOrderMark(marked);
     if (line0.size() > maxCountLineLength)
-        return { InvalidFiletype {}, maxCountLineLength + 1, false };
+        return { InvalidFiletype {}, line0Seen, line0Ends };
     const auto space = line0.find(' ');
     std::optional<std::int16_t> race, other;
     if (space != std::string_view::npos) {

@@ -2,6 +2,7 @@
 // with a sentence; a raw read must take exactly 65,536 bytes as they are; a PGM read must agree
 // with the same map written back, 8-bit or 16-bit.
 
+#include "files/byte_order_mark.h"
 #include "files/height_map_file.h"
 #include "fuzz_check.h"
 
@@ -61,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(looksLikePgm(bytes), "a height map from bytes without the PGM magic");
         // Written back in the input's own kind, 8-bit or 16-bit as the input chooses: a plain
         // write of every map would make each run a hundred times slower.
-        const bool plain = bytes[1] == '2';
+        const bool plain = withoutByteOrderMark(bytes)[1] == '2';
         const bool wide = data[size - 1] & 1;
         const HeightMapOutcome again = readPgm(written(*map, plain, wide));
         FUZZ_CHECK(std::holds_alternative<HeightMap>(again) && std::get<HeightMap>(again) == *map,

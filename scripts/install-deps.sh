@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-svg-dev libgl-dev libx11-dev
+    qt6-base-dev qt6-svg-dev libgl-dev libx11-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation
     xvfb x11-utils xdotool openbox

@@ -1,5 +1,6 @@
 #include "checkpoint_file.h"
 
+#include "byte_order_mark.h"
 #include "core/numbers.h"
 
 #include <algorithm>
@@ -150,8 +151,9 @@ ReadOutcome chkRead(ByteSource &source)
     LineReader reader(source);
     CheckpointContent content;
 
-    // An empty file reads as an empty line 0.
-    switch (reader.next(content.countLine, maxCountLineLength)) {
+    // An empty file reads as an empty line 0. Some editors put a UTF-8 byte-order mark before
+    // it, which is no part of the count line, so the limit allows for one.
+    switch (reader.next(content.countLine, maxCountLineLength + byteOrderMark.size())) {
     case LineReader::Result::Failed:
         return ReadFailed { reader.failure() };
     case LineReader::Result::TooLong:
@@ -160,6 +162,10 @@ ReadOutcome chkRead(ByteSource &source)
     case LineReader::Result::End:
         break;
     }
+    if (content.countLine.starts_with(byteOrderMark))
+        content.countLine.erase(0, byteOrderMark.size());
+    if (content.countLine.size() > maxCountLineLength)
+        return InvalidFiletype {};
 
     const auto counts = chkSplit(content.countLine);
     if (!counts || counts->race < 0 || counts->other < 0

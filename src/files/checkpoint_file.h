@@ -75,8 +75,9 @@ struct ReadFailed
 using ReadOutcome = std::variant<CheckpointContent, InvalidFiletype, ReadFailed>;
 
 // Reads a checkpoint: stops once it has the lines its count line addresses, so surplus lines
-// are never held. Lines may end in CR LF, LF or a lone CR; bytes pass unchanged. Entries the
-// file lacks are empty, so each list is as long as its count.
+// are never held. A UTF-8 byte-order mark at the very start is skipped. Lines may end in CR LF, LF
+// or a lone CR; bytes pass unchanged. Entries the file lacks are empty, so each list is as long as
+// its count.
 ReadOutcome chkRead(ByteSource &source);
 ReadOutcome chkRead(std::string_view bytes);
 

@@ -5,7 +5,10 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <limits>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,6 +54,64 @@ std::string temporaryName(const std::string &target, unsigned attempt)
         = (slash == std::string::npos ? target : target.substr(slash + 1)).substr(0, 100);
     return folder + "." + name + ".tmp-" + std::to_string(getpid()) + "-"
         + std::to_string(sequence++) + "-" + std::to_string(attempt);
+}
+
+std::function<void(const std::string &)> &saveInterlude()
+{
+    static std::function<void(const std::string &)> interlude;
+    return interlude;
+}
+
+// The PID in a name that temporaryName made, ".NAME.tmp-PID-N-N"; nothing for any other name.
+std::optional<long> temporaryFilePid(std::string_view name)
+{
+    static constexpr std::string_view marker = ".tmp-";
+    const std::size_t at = name.rfind(marker);
+    if (name.size() < 2 || name[0] != '.' || at == std::string_view::npos || at < 2)
+        return std::nullopt;
+    std::string_view rest = name.substr(at + marker.size());
+    long pid = 0;
+    for (int part = 0; part < 3; ++part) {
+        std::size_t digits = 0;
+        while (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9')
+            ++digits;
+        if (digits == 0 || digits > 10)
+            return std::nullopt;
+        if (part == 0)
+            pid = std::stol(std::string(rest.substr(0, digits)));
+        rest.remove_prefix(digits);
+        if (part < 2) {
+            if (rest.empty() || rest[0] != '-')
+                return std::nullopt;
+            rest.remove_prefix(1);
+        }
+    }
+    if (!rest.empty() || pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+        return std::nullopt;
+    return pid;
+}
+
+// A save that SIGKILL or a power cut ended left its temporary file behind; the next save to the
+// folder removes it. A process that still runs (or runs as another user) keeps its file.
+void removeStaleTemporaries(const std::string &folder)
+{
+    DIR *dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    const int dirFd = ::dirfd(dir);
+    while (const dirent *entry = ::readdir(dir)) {
+        const auto pid = temporaryFilePid(entry->d_name);
+        if (!pid || *pid == getpid())
+            continue;
+        if (::kill(static_cast<pid_t>(*pid), 0) == 0 || errno != ESRCH)
+            continue;
+        struct stat info = {};
+        if (::fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0
+            || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
+            continue;
+        ::unlinkat(dirFd, entry->d_name, 0);
+    }
+    ::closedir(dir);
 }
 
 // Writes everything, over short writes and interruptions; gives errno on failure.
@@ -121,6 +182,8 @@ std::optional<std::string> saveCheckpointFile(const std::string &path, std::stri
         return saveFailure(path, errnoText(errno));
     }
 
+    removeStaleTemporaries(folderOf(target));
+
     std::string temporary;
     int fd = -1;
     for (unsigned attempt = 0; fd < 0; ++attempt) {
@@ -142,6 +205,8 @@ std::optional<std::string> saveCheckpointFile(const std::string &path, std::stri
     }
     if (error == 0)
         error = writeAll(fd, bytes);
+    if (error == 0 && saveInterlude())
+        saveInterlude()(temporary);
     if (error == 0 && ::fsync(fd) != 0)
         error = errno;
     if (::close(fd) != 0 && error == 0)
@@ -160,6 +225,11 @@ std::optional<std::string> saveCheckpointFile(const std::string &path, std::stri
         ::close(folder);
     }
     return std::nullopt;
+}
+
+void setSaveInterlude(std::function<void(const std::string &temporary)> interlude)
+{
+    saveInterlude() = std::move(interlude);
 }
 
 ReadOutcome loadCheckpointFile(const std::string &path)

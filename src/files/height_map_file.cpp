@@ -1,5 +1,7 @@
 #include "height_map_file.h"
 
+#include "byte_order_mark.h"
+
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -115,11 +117,13 @@ std::string heightMapSizeReason(long long width, long long height)
 
 bool looksLikePgm(std::string_view bytes)
 {
+    bytes = withoutByteOrderMark(bytes);
     return bytes.size() >= 2 && bytes[0] == 'P' && (bytes[1] == '2' || bytes[1] == '5');
 }
 
 HeightMapOutcome readPgm(std::string_view bytes)
 {
+    bytes = withoutByteOrderMark(bytes);
     if (!looksLikePgm(bytes))
         return refused("The file is not a PGM image.");
     const bool plain = bytes[1] == '2';

@@ -19,7 +19,8 @@ using HeightMapOutcome = std::variant<HeightMap, HeightMapRefused>;
 // The refusal of an image of another size, for every format alike.
 std::string heightMapSizeReason(long long width, long long height);
 
-// A PGM image, plain (P2) or binary (P5), of 256 × 256 grey values. A maximum value of 255 is
+// A PGM image, plain (P2) or binary (P5), of 256 × 256 grey values, after a UTF-8 byte-order
+// mark if the file starts with one. A maximum value of 255 is
 // read as it is, 65535 by each value's high byte; other maximums, values above the maximum,
 // a short raster and data after the raster are refused.
 HeightMapOutcome readPgm(std::string_view bytes);
@@ -27,7 +28,7 @@ HeightMapOutcome readPgm(std::string_view bytes);
 // A raw height map: exactly 65,536 bytes, one grey level each, row by row.
 HeightMapOutcome readRaw(std::string_view bytes);
 
-// Whether bytes begin like a PGM file ("P2" or "P5").
+// Whether bytes begin like a PGM file ("P2" or "P5"), after a byte-order mark if any.
 bool looksLikePgm(std::string_view bytes);
 
 } // namespace orvanel

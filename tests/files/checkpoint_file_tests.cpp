@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -276,6 +277,48 @@ TEST(CheckpointFile, AcceptsEveryLineEndAcrossChunkBoundaries)
             SCOPED_TRACE(std::string(c.name) + ", chunks of " + std::to_string(chunk));
             ChunkedSource source(c.bytes, chunk);
             EXPECT_EQ(accepted(chkRead(source)), expected);
+        }
+    }
+}
+
+// Only one mark, and only before the count line; the count line's bound is its own, mark aside.
+TEST(CheckpointFile, SkipsAByteOrderMarkAtTheVeryStart)
+{
+    const std::string mark = "\xEF\xBB\xBF";
+    const struct
+    {
+        const char *name;
+        std::string bytes;
+        std::optional<CheckpointContent> expected; // nothing: Invalid Filetype
+    } cases[] = {
+        { "mark before the count line", mark + "2 1\r\na\r\nb\r\nc\r\n\r\n",
+            content("2 1", { "a", "b" }, { "c" }) },
+        { "mark and a count line of 7 characters", mark + "123 45\t\r\nx\r\n",
+            [] {
+                CheckpointContent c = content(
+                    "123 45\t", std::vector<std::string>(123), std::vector<std::string>(45));
+                c.race[0] = "x";
+                return c;
+            }() },
+        { "mark and a count line of 8 characters", mark + "123 4567\r\n", std::nullopt },
+        { "mark alone", mark, std::nullopt },
+        { "two marks: the second is the count line's", mark + mark + "1 0\r\na\r\n",
+            content(mark + "1 0", {}, {}) },
+        { "mark before an entry line", "1 0\r\n" + mark + "a\r\n",
+            content("1 0", { mark + "a" }, {}) },
+        { "a mark's first two bytes stay", "\xEF\xBB" + std::string("1 0\r\na\r\n"),
+            content("\xEF\xBB" + std::string("1 0"), {}, {}) },
+    };
+    for (const auto &c : cases) {
+        for (std::size_t chunk :
+            { std::size_t { 1 }, std::size_t { 2 }, std::size_t { 1 } << 20 }) {
+            SCOPED_TRACE(std::string(c.name) + ", chunks of " + std::to_string(chunk));
+            ChunkedSource source(c.bytes, chunk);
+            const ReadOutcome outcome = chkRead(source);
+            if (c.expected)
+                EXPECT_EQ(accepted(outcome), *c.expected);
+            else
+                EXPECT_TRUE(std::holds_alternative<InvalidFiletype>(outcome));
         }
     }
 }

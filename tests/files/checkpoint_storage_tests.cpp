@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -276,6 +277,60 @@ TEST_F(CheckpointStorage, SaveFailsCleanlyOnAFullDisk)
     ASSERT_TRUE(roomy.exitedNormally);
     EXPECT_EQ(roomy.exitCode, 0) << roomy.message;
     EXPECT_EQ(readBytes(target), large);
+}
+
+// A PID that no process has: a child's, once it has ended and been waited for.
+pid_t endedProcess()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+TEST_F(CheckpointStorage, RemovesOnlyTheTemporaryFilesOfEndedSaves)
+{
+    const std::string dead = std::to_string(endedProcess());
+    const std::string live = std::to_string(::getppid());
+    const std::string self = std::to_string(::getpid());
+    const std::vector<std::string> stale = {
+        ".file.chk.tmp-" + dead + "-0-0",
+        ".other track.chk.tmp-" + dead + "-17-3",
+    };
+    std::vector<std::string> kept = {
+        ".file.chk.tmp-" + live + "-0-0", // a save that still runs
+        ".file.chk.tmp-" + self + "-99-0", // this process's own
+        "file.chk.tmp-" + dead + "-0-0", // not a name a save makes
+        ".file.chk.tmp-" + dead + "-0",
+        ".file.chk.tmp-" + dead + "-0-0.bak",
+        ".file.chk.tmp-" + dead + "-x-0",
+        ".file.chk.tmp-0-0-0",
+        ".file.chk.tmp-" + std::to_string((1LL << 32) + std::stoll(dead)) + "-0-0", // no PID
+
+        "..tmp-" + dead + "-0-0",
+        ".tmp-" + dead + "-0-0",
+        "notes.txt",
+    };
+    for (const std::string &name : stale)
+        writeBytes(folder.file(name), "half a save");
+    for (const std::string &name : kept)
+        writeBytes(folder.file(name), "someone's");
+    // A folder of such a name is no file a save left.
+    const std::string folderName = ".dir.chk.tmp-" + dead + "-0-0";
+    std::filesystem::create_directory(folder.file(folderName));
+
+    // The save to another file of the folder cleans up as well.
+    EXPECT_EQ(saveCheckpointFile(folder.file("new.chk"), newBytes), std::nullopt);
+    kept.insert(kept.end(), { "file.chk", "new.chk", "sub", folderName });
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(folder.names(), kept);
+    for (const std::string &name : kept) {
+        if (name.find(".tmp-") != std::string::npos && name != folderName) {
+            EXPECT_EQ(readBytes(folder.file(name)), "someone's") << name;
+        }
+    }
 }
 
 TEST_F(CheckpointStorage, LoadsAFile)

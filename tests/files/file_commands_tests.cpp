@@ -436,6 +436,26 @@ TEST_F(FileCommands, BytesOfALoadedFileAreSavedBackUnchanged)
     EXPECT_EQ(saveTo(folder.file("copy.chk")), bytes);
 }
 
+// A file saved by an editor that puts a byte-order mark first loads as it would without it, and
+// Save writes it back without the mark: no gate is lost.
+TEST_F(FileCommands, AByteOrderMarkIsSkippedOnLoadAndNeverSaved)
+{
+    const std::string raceA = "100.000 100.000  105.000 100.000  12.50 BANNERS STRPOLE";
+    const std::string raceB = "110.000 100.000  113.000 100.000  12.50 BANNER1 CHKPOLE";
+    const std::string otherA = "050.000 050.000  055.000 050.000  00.00 BANNER3 CHKPOLE";
+    const std::string bytes = "2 1\r\n" + raceA + "\r\n" + raceB + "\r\n" + otherA + "\r\n\r\n";
+    const std::string path = folder.file("marked.chk");
+    writeBytes(path, "\xEF\xBB\xBF" + bytes);
+    prompts.fileAnswers.push_back(path);
+    ASSERT_TRUE(loadCommand(s, prompts));
+    EXPECT_EQ(s.chkCount.text(), "2 1");
+    EXPECT_EQ(s.RaceCount, 2);
+    EXPECT_EQ(s.OtherCount, 1);
+    EXPECT_EQ(s.lstRace.entries(), (std::vector<std::string> { raceA, raceB }));
+    EXPECT_EQ(s.lstOther.entries(), std::vector<std::string> { otherA });
+    EXPECT_EQ(saveTo(folder.file("saved.chk")), bytes);
+}
+
 TEST_F(FileCommands, UndoAfterNewGivesBackTheEarlierRaceEntries)
 {
     plotGate("10", "20");

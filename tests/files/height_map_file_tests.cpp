@@ -98,6 +98,12 @@ TEST(HeightMapFile, ReadsOrRefuses)
         { "P2 without a line end at the end", "a.pgm", p2("P2 256 256 255\n", false, ""),
             Expect::Pattern },
         { "PGM whatever the name says", "a.png", p5(p5Header, false), Expect::Pattern },
+        { "P2 after a byte-order mark", "a.pgm", "\xEF\xBB\xBF" + p2("P2 256 256 255\n", false),
+            Expect::Pattern },
+        { "P5 after a byte-order mark, whatever the name", "a.png",
+            "\xEF\xBB\xBF" + p5(p5Header, false), Expect::Pattern },
+        { "P5 after two byte-order marks", "a.pgm",
+            "\xEF\xBB\xBF\xEF\xBB\xBF" + p5(p5Header, false), Expect::NotPlain },
         { "raw", "a.raw", raw, Expect::Pattern },
         { "raw, the name in capitals", "A.RAW", raw, Expect::Pattern },
 

@@ -1,10 +1,14 @@
 #include "height_map_image.h"
 
+#include "files/image_precheck.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 
 #include <cstring>
+#include <optional>
+#include <string>
 
 namespace orvanel {
 
@@ -66,6 +70,25 @@ HeightMapOutcome colourPixels(const QImage &image)
     return map;
 }
 
+// Every index of a palette image lies in the file's own palette. Grey of fewer than 8 bits is
+// indexed too once decoded, over the decoder's own full table, and has nothing to check.
+std::optional<HeightMapRefused> checkPaletteIndices(const QImage &image, int paletteSize)
+{
+    if (paletteSize == 0)
+        return std::nullopt;
+    if (image.format() != QImage::Format_Indexed8 && image.format() != QImage::Format_Mono
+        && image.format() != QImage::Format_MonoLSB)
+        return std::nullopt;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int index = image.pixelIndex(x, y);
+            if (index >= paletteSize)
+                return HeightMapRefused { paletteIndexReason(x, y, index, paletteSize) };
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 HeightMapOutcome readHeightMapImage(std::string_view bytes)
@@ -73,6 +96,19 @@ HeightMapOutcome readHeightMapImage(std::string_view bytes)
     const char *format = formatOf(bytes);
     if (!format)
         return HeightMapRefused { "The file is not a PNG, BMP, PGM or raw height map." };
+
+    // Checked, and a PNG reduced to its image, before the decoder sees a byte: a decoder
+    // inflates whatever a file holds, and reads a missing palette entry or pixel as black.
+    std::string prepared;
+    int paletteSize = 0;
+    if (std::strcmp(format, "png") == 0) {
+        auto png = preparePng(bytes);
+        if (auto *refusal = std::get_if<HeightMapRefused>(&png))
+            return std::move(*refusal);
+        prepared = std::move(std::get<PreparedPng>(png).bytes);
+        paletteSize = std::get<PreparedPng>(png).paletteSize;
+        bytes = prepared;
+    }
 
     QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
@@ -87,6 +123,12 @@ HeightMapOutcome readHeightMapImage(std::string_view bytes)
     const QSize size = reader.size();
     if (size.isValid() && size != QSize(HeightMap::side, HeightMap::side))
         return HeightMapRefused { heightMapSizeReason(size.width(), size.height()) };
+    if (std::strcmp(format, "bmp") == 0) {
+        auto layout = checkBmpLayout(bytes);
+        if (auto *refusal = std::get_if<HeightMapRefused>(&layout))
+            return std::move(*refusal);
+        paletteSize = std::get<BmpLayout>(layout).paletteSize;
+    }
 
     QImage image;
     if (!reader.read(&image) || image.isNull()) {
@@ -95,6 +137,8 @@ HeightMapOutcome readHeightMapImage(std::string_view bytes)
     }
     if (image.size() != QSize(HeightMap::side, HeightMap::side))
         return HeightMapRefused { heightMapSizeReason(image.width(), image.height()) };
+    if (auto refusal = checkPaletteIndices(image, paletteSize))
+        return std::move(*refusal);
 
     HeightMap map;
     switch (image.format()) {

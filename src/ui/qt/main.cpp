@@ -1,4 +1,5 @@
 #include "command_line.h"
+#include "exit_signals.h"
 #include "main_window.h"
 #include "orvanel_version.h"
 #include "qt_prompts.h"
@@ -26,6 +27,9 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
+    // Before the window exists, so that a signal at any time after start-up ends the program
+    // through its event loop.
+    orvanel::ExitSignals exitSignals;
     QApplication::setApplicationName("Orvanel");
     QApplication::setApplicationVersion(ORVANEL_VERSION);
     QGuiApplication::setDesktopFileName("orvanel");
@@ -52,5 +56,8 @@ int main(int argc, char *argv[])
         const std::string path = *command.heightMapFile;
         QTimer::singleShot(0, &window, [&window, path] { window.loadHeightMap(path); });
     }
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // Ended by a signal: ends the process by it, before any window is closed or destroyed.
+    exitSignals.endAsCaught();
+    return status;
 }
