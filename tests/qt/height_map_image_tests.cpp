@@ -1,6 +1,7 @@
 // PNG and BMP height maps through Qt's image reader, and loading them into the track's ground.
 
 #include "fake_prompts.h"
+#include "height_map_pattern.h"
 #include "ui/qt/height_map_image.h"
 #include "ui/track_ground.h"
 
@@ -16,10 +17,8 @@
 namespace orvanel {
 namespace {
 
-std::uint8_t pattern(int x, int y)
-{
-    return static_cast<std::uint8_t>(x * 3 + y * 7 + (x * y) % 5);
-}
+using testing::pattern;
+using testing::patternMap;
 
 QImage image(int side, QImage::Format format, const std::function<void(QImage &, int, int)> &set)
 {
@@ -66,15 +65,6 @@ std::string encoded(const QImage &image, const char *format)
     QImageWriter writer(&buffer, format);
     EXPECT_TRUE(writer.write(image)) << writer.errorString().toStdString();
     return bytes.toStdString();
-}
-
-HeightMap patternMap()
-{
-    HeightMap map;
-    for (int y = 0; y < 256; ++y)
-        for (int x = 0; x < 256; ++x)
-            map.setGrey(x, y, pattern(x, y));
-    return map;
 }
 
 TEST(HeightMapImage, ReadsGreyOrRefuses)
