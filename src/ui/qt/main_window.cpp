@@ -88,9 +88,12 @@ Qt::FocusPolicy focusPolicyOf(const ControlRow &row)
     }
 }
 
-// The program draws only in the compass square (456, 56)-(513, 113): its eraser and the marker
-// stay inside. The surface keeps that square and a margin for the pen, not the client area.
-constexpr QRect drawingArea(QPoint(452, 52), QPoint(517, 117));
+// The program draws only in the compass square: its eraser and the marker stay inside. The
+// surface keeps that square and a margin for the pen, not the client area.
+constexpr int penMargin = 4;
+constexpr QRect drawingArea(QPoint(compassSquare.left - penMargin, compassSquare.top - penMargin),
+    QPoint(compassSquare.left + compassSquare.width + penMargin,
+        compassSquare.top + compassSquare.height + penMargin));
 
 } // namespace
 
