@@ -10,25 +10,8 @@ set -euo pipefail
 orvanel="$(realpath "$1")"
 clipboard="$2"
 close="$3"
-here="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=../../scripts/xvfb_session.sh
-source "$here/../../scripts/xvfb_session.sh"
-
-work="$(mktemp -d)"
-app_pid=""
-stop_program() {
-    if [ -n "$app_pid" ]; then
-        kill "$app_pid" 2>/dev/null || true
-        wait "$app_pid" 2>/dev/null || true
-        app_pid=""
-    fi
-}
-cleanup() {
-    stop_program
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=x11_test.sh
+source "$(dirname "$0")/x11_test.sh"
 
 # Centres of the main window's controls, in its client area.
 declare -A controls=(
@@ -53,16 +36,6 @@ mapped_windows() {
             xdotool getwindowname "$id" 2>/dev/null || echo "?"
         fi
     done | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//'
-}
-
-# Waits up to 10 seconds for a condition given as a command; prints nothing.
-wait_until() {
-    local _
-    for _ in $(seq 100); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
 }
 
 main_window() {
@@ -421,8 +394,7 @@ start_openbox() {
         wm_pid=$!
         wait_until wm_up_or_gone
         wm_running && return 0
-        kill "$wm_pid" 2>/dev/null || true
-        wait "$wm_pid" 2>/dev/null || true
+        stop_process "$wm_pid"
         wm_pid=""
     done
     return 1
@@ -444,10 +416,7 @@ for wm in none openbox; do
         run_case "$wm.${cases[i]}" "${cases[i + 1]}"
     done
 done
-if [ -n "$wm_pid" ]; then
-    kill "$wm_pid" 2>/dev/null || true
-    wait "$wm_pid" 2>/dev/null || true
-fi
+stop_process "$wm_pid"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures case(s) failed"
