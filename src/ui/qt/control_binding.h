@@ -1,11 +1,11 @@
 #pragma once
 
+#include "action_runner.h"
 #include "model/signal.h"
 #include "ui/editor.h"
 
 #include <QObject>
 
-#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -18,17 +18,6 @@ class QRadioButton;
 namespace orvanel {
 
 class LegendLine;
-
-// Runs one user action on the editor, and then what the window must do after every action.
-// The window is the one that runs them; a binding holds it for as long as the binding lives.
-class ActionRunner
-{
-public:
-    virtual void runAction(const std::function<void()> &action) = 0;
-
-protected:
-    ~ActionRunner() = default;
-};
 
 // What ties one control to its item of the editor state: the control's Qt connections, the
 // item's subscriptions, and any guard the pair needs. Destroying the binding ends all of them,
