@@ -165,7 +165,7 @@ run_case() {
         (cd "$folder" && XDG_CONFIG_HOME="$work/$name.config" QT_QPA_PLATFORM=xcb \
             exec "$orvanel" >"$work/$name.log" 2>&1) &
         app_pid=$!
-        wait_until main_window_up_or_gone
+        wait_until main_window_up_or_gone || true
         # On a loaded machine the X server has refused a connection now and then; that is
         # not the program's doing, so the start is tried once more.
         if main_window_mapped || [ "$attempt" = 2 ] \
@@ -392,7 +392,7 @@ start_openbox() {
     for _ in 1 2 3; do
         XDG_CONFIG_HOME="$work/openbox.config" openbox >"$work/openbox.log" 2>&1 &
         wm_pid=$!
-        wait_until wm_up_or_gone
+        wait_until wm_up_or_gone || true
         wm_running && return 0
         stop_process "$wm_pid"
         wm_pid=""
