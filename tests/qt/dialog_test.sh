@@ -120,16 +120,8 @@ step() {
         fi
         ;;
     discard)
-        # Closing a changed track asks first; Discard is Tab from the default Save, and it ends
-        # the program.
-        "$close" "$main"
-        local question
-        if ! question="$(wait_for_dialog Orvanel "$main" 10)"; then
-            echo "closing the changed track asked nothing"
-            return 1
-        fi
-        xdotool windowfocus --sync "$question"
-        xdotool key --clearmodifiers Tab space
+        # Closing a changed track asks first; Discard goes on closing, and ends the program.
+        close_and_discard "$main"
         if ! wait_until program_ended; then
             echo "Discard did not end the program"
             return 1
