@@ -16,23 +16,15 @@ bash "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j "$(nproc)" --target orvanel window_grab window_close >/dev/null
 
-# shellcheck source=xvfb_session.sh
-source "$root/scripts/xvfb_session.sh"
-app_pid=""
-work="$(mktemp -d)"
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=../tests/qt/x11_test.sh
+source "$root/tests/qt/x11_test.sh"
+orvanel="$build/bin/orvanel" grab="$build/bin/window_grab"
 
 # Wide enough for the track map beside the main window.
 XVFB_SCREEN=1280x800x24 start_xvfb
 python3 "$root/scripts/make-height-map.py" "$work/valley.png"
-QT_QPA_PLATFORM=xcb "$build/bin/orvanel" --heightmap "$work/valley.png" >/dev/null 2>&1 &
-app_pid=$!
-window="$(wait_for_window Orvanel 30)"
+start_program --heightmap "$work/valley.png"
+window="$(require_window Orvanel 30 'no window "Orvanel" appeared')"
 xdotool windowfocus --sync "$window"
 
 keys() { xdotool key --delay 20 "$@"; }
@@ -65,10 +57,13 @@ gate 100 20 200 96
 gate 140.75 35 315 90
 choose 478 194 # back to Race
 gate 75 101 135 150
-sleep 0.5
+# The last keys have been handled when the last gate's marker is drawn and Tab, after it, has
+# selected all of X1val.
+wait_until shows_colours "$window" "499,70 192 0 0 marker at 135" "40,51 48 140 198 X1val selected" \
+    || { echo "the window did not come to its last state" >&2; exit 1; }
 
 mkdir -p "$(dirname "$out")"
-"$build/bin/window_grab" "$window" "$out"
+"$grab" "$window" "$out"
 
 # The track map; the main window made as tall as the map, the two side by side from the
 # screen's corner.
@@ -92,9 +87,12 @@ done
 # A press on the map sets the next gate's left post: it is drawn dashed there.
 xdotool mousemove --window "$map" 300 330 click 1
 xdotool mousemove 1200 700
-sleep 0.5
+# Drawn, and the status line back to the count now that the pointer has left the map.
+wait_until shows_colours "$map" "304,330 0 0 255 next gate's dashed line" \
+    "59,515 15 15 15 the count's first letters" \
+    || { echo "the track map did not come to its last state" >&2; exit 1; }
 root="$(xwininfo -root | awk '/Window id:/ { print $4 }')"
-"$build/bin/window_grab" "$root:$((530 + map_width))x$map_height" "$map_out"
+"$grab" "$root:$((530 + map_width))x$map_height" "$map_out"
 # The plotted gates are unsaved changes, so the close button would ask first; SIGTERM ends the
 # program at once without asking.
 kill "$app_pid"

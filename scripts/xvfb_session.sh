@@ -1,23 +1,23 @@
-# Sourced by the real-X11 tests, the benchmark runner and the screenshot script: an X server of
-# our own on a free display, and waits for a window by its name and for a dialog over a window.
+# shellcheck shell=bash
+# Sourced by the benchmark runner and, through tests/qt/x11_test.sh, by the real-X11 tests and the
+# screenshot script: an X server of our own on a free display.
 
 # Starts Xvfb on a display it picks itself and exports DISPLAY; XVFB_SCREEN may ask for another
 # screen size than 1024x768x24.
 start_xvfb() {
     xvfb_dir="$(mktemp -d)"
+    mkfifo "$xvfb_dir/display"
     Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp 3>"$xvfb_dir/display" \
         >"$xvfb_dir/log" 2>&1 &
     xvfb_pid=$!
-    local _
-    for _ in $(seq 100); do
-        if [ -s "$xvfb_dir/display" ]; then
-            DISPLAY=":$(head -n 1 "$xvfb_dir/display")"
-            export DISPLAY
-            return 0
-        fi
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.1
-    done
+    # Xvfb writes the display's number once it takes connections; were it to end first, the
+    # read would end at once with nothing.
+    local number=""
+    if read -r -t 30 number <"$xvfb_dir/display" && [ -n "$number" ]; then
+        DISPLAY=":$number"
+        export DISPLAY
+        return 0
+    fi
     echo "Xvfb did not start:" >&2
     cat "$xvfb_dir/log" >&2
     return 1
@@ -31,35 +31,4 @@ stop_xvfb() {
     fi
     [ -n "${xvfb_dir:-}" ] && rm -rf "$xvfb_dir"
     xvfb_dir=""
-}
-
-# Prints the id of the first window whose name is exactly $1, waiting up to $2 seconds.
-wait_for_window() {
-    local name="$1" seconds="$2" id _
-    for _ in $(seq $((seconds * 10))); do
-        id="$(xdotool search --name "^${name}\$" 2>/dev/null | head -n 1)"
-        if [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q "Map State: IsViewable"; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
-
-# Prints the id of a window named exactly $1 that stands over the window $2 (its transient),
-# waiting up to $3 seconds: a message box or question of the program.
-wait_for_dialog() {
-    local name="$1" over="$2" seconds="$3" id _
-    for _ in $(seq $((seconds * 10))); do
-        for id in $(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null); do
-            if [ "$id" != "$over" ] && xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null \
-                | grep -qi "$(printf '0x%x' "$over")\$"; then
-                echo "$id"
-                return 0
-            fi
-        done
-        sleep 0.1
-    done
-    return 1
 }

@@ -1,5 +1,7 @@
 #include "checkpoint_storage.h"
 
+#include "read_only_file.h"
+
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -131,32 +133,6 @@ int writeAll(int fd, std::string_view bytes)
     return 0;
 }
 
-// Reads a regular file's descriptor; closes it when done.
-class FdSource final : public ByteSource
-{
-public:
-    explicit FdSource(int fd)
-        : m_fd(fd)
-    { }
-    ~FdSource() override { ::close(m_fd); }
-    FdSource(const FdSource &) = delete;
-    FdSource &operator=(const FdSource &) = delete;
-
-    std::variant<std::size_t, std::string> read(char *buffer, std::size_t size) override
-    {
-        for (;;) {
-            const ssize_t n = ::read(m_fd, buffer, size);
-            if (n >= 0)
-                return static_cast<std::size_t>(n);
-            if (errno != EINTR)
-                return errnoText(errno);
-        }
-    }
-
-private:
-    int m_fd;
-};
-
 } // namespace
 
 std::optional<std::string> saveCheckpointFile(const std::string &path, std::string_view bytes)
@@ -234,19 +210,10 @@ void setSaveInterlude(std::function<void(const std::string &temporary)> interlud
 
 ReadOutcome loadCheckpointFile(const std::string &path)
 {
-    // Non-blocking, so that opening a FIFO without a writer returns at once.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return ReadFailed { loadFailure(path, errnoText(errno)) };
-    FdSource source(fd);
-
-    struct stat info = {};
-    if (::fstat(fd, &info) != 0)
-        return ReadFailed { loadFailure(path, errnoText(errno)) };
-    if (S_ISDIR(info.st_mode))
-        return ReadFailed { loadFailure(path, errnoText(EISDIR)) };
-    if (!S_ISREG(info.st_mode))
-        return ReadFailed { loadFailure(path, "Not a regular file") };
+    auto opened = ReadOnlyFile::open(path);
+    if (const auto *refused = std::get_if<std::string>(&opened))
+        return ReadFailed { loadFailure(path, *refused) };
+    auto &source = std::get<ReadOnlyFile>(opened);
 
     ReadOutcome outcome = chkRead(source);
     if (auto *failed = std::get_if<ReadFailed>(&outcome))

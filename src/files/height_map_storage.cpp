@@ -1,34 +1,16 @@
 #include "height_map_storage.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "read_only_file.h"
 
 namespace orvanel {
 
 namespace {
 
-HeightMapRefused failure(int error)
+// The system's reason, as a sentence.
+HeightMapRefused refusal(const std::string &reason)
 {
-    return HeightMapRefused { std::string(std::strerror(error)) + "." };
+    return HeightMapRefused { reason + "." };
 }
-
-// Closes the descriptor when the read ends, whichever way.
-class FdCloser
-{
-public:
-    explicit FdCloser(int fd)
-        : m_fd(fd)
-    { }
-    ~FdCloser() { ::close(m_fd); }
-    FdCloser(const FdCloser &) = delete;
-    FdCloser &operator=(const FdCloser &) = delete;
-
-private:
-    int m_fd;
-};
 
 bool endsWithRaw(const std::string &path)
 {
@@ -44,27 +26,18 @@ bool endsWithRaw(const std::string &path)
 
 std::variant<std::string, HeightMapRefused> readHeightMapBytes(const std::string &path)
 {
-    // Non-blocking, so that opening a FIFO without a writer returns at once.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return failure(errno);
-    const FdCloser closer(fd);
-
-    struct stat info = {};
-    if (::fstat(fd, &info) != 0)
-        return failure(errno);
-    if (S_ISDIR(info.st_mode))
-        return failure(EISDIR);
-    if (!S_ISREG(info.st_mode))
-        return HeightMapRefused { "Not a regular file." };
-    if (static_cast<unsigned long long>(info.st_size) > maxHeightMapFileSize) {
-        return HeightMapRefused { "The file holds " + std::to_string(info.st_size)
+    auto opened = ReadOnlyFile::open(path);
+    if (const auto *refused = std::get_if<std::string>(&opened))
+        return refusal(*refused);
+    auto &file = std::get<ReadOnlyFile>(opened);
+    if (file.size() > maxHeightMapFileSize) {
+        return HeightMapRefused { "The file holds " + std::to_string(file.size())
             + " bytes, more than any height map." };
     }
 
     // Reads to the end, which may come before or after the size seen above.
     std::string bytes;
-    bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+    bytes.resize(static_cast<std::size_t>(file.size()) + 1);
     std::size_t used = 0;
     for (;;) {
         if (used == bytes.size()) {
@@ -72,15 +45,12 @@ std::variant<std::string, HeightMapRefused> readHeightMapBytes(const std::string
                 return HeightMapRefused { "The file grew beyond the size of any height map." };
             bytes.resize(bytes.size() * 2);
         }
-        const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return failure(errno);
-        }
-        if (n == 0)
+        const auto n = file.read(bytes.data() + used, bytes.size() - used);
+        if (const auto *reason = std::get_if<std::string>(&n))
+            return refusal(*reason);
+        if (std::get<std::size_t>(n) == 0)
             break;
-        used += static_cast<std::size_t>(n);
+        used += std::get<std::size_t>(n);
     }
     bytes.resize(used);
     return bytes;

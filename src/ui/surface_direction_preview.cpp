@@ -18,17 +18,17 @@ constexpr float circleRadius = 4;
 SurfaceDirectionPreview::Point SurfaceDirectionPreview::markerEnd(double headingDegrees)
 {
     const double theta = (headingDegrees * previewPi) / 180;
-    return { roundHalfEven(markerLength * std::sin(theta) + 484.5, 0),
-        roundHalfEven(markerLength * std::cos(theta) + 84.5, 0) };
+    return { roundHalfEven(markerLength * std::sin(theta) + centreX, 0),
+        roundHalfEven(markerLength * std::cos(theta) + centreY, 0) };
 }
 
 void SurfaceDirectionPreview::erasebox()
 {
     const Rgb background = m_surface.systemColour(backgroundColourIndex);
     m_surface.setPenWidth(1);
-    for (int i = 0; i <= 57; ++i)
-        m_surface.line(
-            456, static_cast<float>(56 + i), 513, static_cast<float>(56 + i), background);
+    for (int y = squareTop; y <= squareTop + squareSize; ++y)
+        m_surface.line(squareLeft, static_cast<float>(y), squareLeft + squareSize,
+            static_cast<float>(y), background);
 }
 
 void SurfaceDirectionPreview::drawHeadingMarker(double headingDegrees)

@@ -5,8 +5,8 @@
 
 namespace orvanel {
 
-// The direction preview drawn on a Surface: in the compass square at (456, 56)-(513, 113), a
-// 20-pixel line from its centre in the heading's direction, with a small circle at each end.
+// The direction preview drawn on a Surface: in the compass square, a 20-pixel line from its
+// centre in the heading's direction, with a small circle at each end.
 class SurfaceDirectionPreview final : public DirectionPreview
 {
 public:
@@ -14,8 +14,13 @@ public:
         : m_surface(surface)
     { }
 
-    static constexpr float centreX = 484.5f;
-    static constexpr float centreY = 84.5f;
+    // The compass square in the window's client area, from (squareLeft, squareTop) to
+    // (squareLeft + squareSize, squareTop + squareSize), both corners included.
+    static constexpr int squareLeft = 456;
+    static constexpr int squareTop = 56;
+    static constexpr int squareSize = 57;
+    static constexpr float centreX = squareLeft + squareSize / 2.0f;
+    static constexpr float centreY = squareTop + squareSize / 2.0f;
     static constexpr Rgb markerColour { 192, 0, 0 };
     static constexpr int backgroundColourIndex = 10;
 

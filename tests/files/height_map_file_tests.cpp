@@ -1,5 +1,6 @@
 #include "files/height_map_storage.h"
 
+#include "height_map_pattern.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +14,10 @@
 namespace orvanel {
 namespace {
 
+using testing::pattern;
+using testing::patternMap;
 using testing::TempFolder;
 using testing::writeBytes;
-
-// A pattern that tells rows from columns and both from their mirror images.
-std::uint8_t pattern(int x, int y)
-{
-    return static_cast<std::uint8_t>(x * 3 + y * 7 + (x * y) % 5);
-}
 
 std::string rasterBytes(bool wide)
 {
@@ -51,15 +48,6 @@ std::string p2(const std::string &header, bool wide, const std::string &tail = "
         bytes += (i % 17 == 16) ? "\n" : (i % 3 ? " " : "\t ");
     }
     return bytes + tail;
-}
-
-HeightMap patternMap()
-{
-    HeightMap map;
-    for (int y = 0; y < 256; ++y)
-        for (int x = 0; x < 256; ++x)
-            map.setGrey(x, y, pattern(x, y));
-    return map;
 }
 
 enum class Expect { Pattern, Refused, NotPlain };

@@ -10,25 +10,8 @@ set -euo pipefail
 orvanel="$(realpath "$1")"
 clipboard="$2"
 close="$3"
-here="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=../../scripts/xvfb_session.sh
-source "$here/../../scripts/xvfb_session.sh"
-
-work="$(mktemp -d)"
-app_pid=""
-stop_program() {
-    if [ -n "$app_pid" ]; then
-        kill "$app_pid" 2>/dev/null || true
-        wait "$app_pid" 2>/dev/null || true
-        app_pid=""
-    fi
-}
-cleanup() {
-    stop_program
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=x11_test.sh
+source "$(dirname "$0")/x11_test.sh"
 
 # Centres of the main window's controls, in its client area.
 declare -A controls=(
@@ -53,16 +36,6 @@ mapped_windows() {
             xdotool getwindowname "$id" 2>/dev/null || echo "?"
         fi
     done | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//'
-}
-
-# Waits up to 10 seconds for a condition given as a command; prints nothing.
-wait_until() {
-    local _
-    for _ in $(seq 100); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
 }
 
 main_window() {
@@ -147,16 +120,8 @@ step() {
         fi
         ;;
     discard)
-        # Closing a changed track asks first; Discard is Tab from the default Save, and it ends
-        # the program.
-        "$close" "$main"
-        local question
-        if ! question="$(wait_for_dialog Orvanel "$main" 10)"; then
-            echo "closing the changed track asked nothing"
-            return 1
-        fi
-        xdotool windowfocus --sync "$question"
-        xdotool key --clearmodifiers Tab space
+        # Closing a changed track asks first; Discard goes on closing, and ends the program.
+        close_and_discard "$main"
         if ! wait_until program_ended; then
             echo "Discard did not end the program"
             return 1
@@ -192,7 +157,7 @@ run_case() {
         (cd "$folder" && XDG_CONFIG_HOME="$work/$name.config" QT_QPA_PLATFORM=xcb \
             exec "$orvanel" >"$work/$name.log" 2>&1) &
         app_pid=$!
-        wait_until main_window_up_or_gone
+        wait_until main_window_up_or_gone || true
         # On a loaded machine the X server has refused a connection now and then; that is
         # not the program's doing, so the start is tried once more.
         if main_window_mapped || [ "$attempt" = 2 ] \
@@ -419,10 +384,9 @@ start_openbox() {
     for _ in 1 2 3; do
         XDG_CONFIG_HOME="$work/openbox.config" openbox >"$work/openbox.log" 2>&1 &
         wm_pid=$!
-        wait_until wm_up_or_gone
+        wait_until wm_up_or_gone || true
         wm_running && return 0
-        kill "$wm_pid" 2>/dev/null || true
-        wait "$wm_pid" 2>/dev/null || true
+        stop_process "$wm_pid"
         wm_pid=""
     done
     return 1
@@ -444,10 +408,7 @@ for wm in none openbox; do
         run_case "$wm.${cases[i]}" "${cases[i + 1]}"
     done
 done
-if [ -n "$wm_pid" ]; then
-    kill "$wm_pid" 2>/dev/null || true
-    wait "$wm_pid" 2>/dev/null || true
-fi
+stop_process "$wm_pid"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures case(s) failed"

@@ -1,6 +1,7 @@
 // PNG and BMP height maps through Qt's image reader, and loading them into the track's ground.
 
 #include "fake_prompts.h"
+#include "height_map_pattern.h"
 #include "ui/qt/height_map_image.h"
 #include "ui/track_ground.h"
 
@@ -17,10 +18,8 @@
 namespace orvanel {
 namespace {
 
-std::uint8_t pattern(int x, int y)
-{
-    return static_cast<std::uint8_t>(x * 3 + y * 7 + (x * y) % 5);
-}
+using testing::pattern;
+using testing::patternMap;
 
 QImage image(int side, QImage::Format format, const std::function<void(QImage &, int, int)> &set)
 {
@@ -247,15 +246,6 @@ std::string withLittleEndian(std::string bytes, std::size_t at, std::uint32_t va
     for (int i = 0; i < 4; ++i)
         bytes[at + std::size_t(i)] = static_cast<char>((value >> (8 * i)) & 0xff);
     return bytes;
-}
-
-HeightMap patternMap()
-{
-    HeightMap map;
-    for (int y = 0; y < 256; ++y)
-        for (int x = 0; x < 256; ++x)
-            map.setGrey(x, y, pattern(x, y));
-    return map;
 }
 
 TEST(HeightMapImage, ReadsGreyOrRefuses)

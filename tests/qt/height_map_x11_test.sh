@@ -6,29 +6,11 @@
 #   height_map_x11_test.sh ORVANEL WINDOW_GRAB WINDOW_CLOSE CLIPBOARD_TEXT
 set -euo pipefail
 
-orvanel="$1"
-grab="$2"
-close="$3"
-clipboard_text="$4"
 here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=x11_test.sh
 source "$here/x11_test.sh"
+orvanel="$1" grab="$2" close="$3" clipboard_text="$4"
 
-# Waits up to 5 seconds for a command's output to be the wanted text; reports either way.
-expect_output() {
-    local what="$1" want="$2" got=""
-    shift 2
-    for _ in $(seq 50); do
-        got="$("$@" 2>/dev/null || true)"
-        [ "$got" = "$want" ] && break
-        sleep 0.1
-    done
-    if [ "$got" = "$want" ]; then
-        echo "ok   $what: $got"
-    else
-        fail "$what: \"$got\", want \"$want\""
-    fi
-}
 pixel() { "$grab" "$1" - "$2" | cut -d' ' -f2-; }
 clipboard() { "$clipboard_text"; }
 # A field's text through its own Copy: a click into it, select all, copy.
@@ -42,14 +24,9 @@ python3 "$here/../../scripts/make-height-map.py" "$work/valley.png" "$work/valle
 grey_at() { od -An -tu1 -j $(($2 * 256 + $1)) -N1 "$work/valley.raw" | tr -d ' '; }
 
 XVFB_SCREEN=1280x800x24 start_xvfb
-QT_QPA_PLATFORM=xcb "$orvanel" --heightmap "$work/valley.png" >"$work/orvanel.log" 2>&1 &
-app_pid=$!
-main="$(wait_for_window Orvanel 30)" || { cat "$work/orvanel.log"; exit 1; }
-if ! map="$(wait_for_window "Track map" 10)"; then
-    fail '--heightmap opened no window "Track map"'
-    cat "$work/orvanel.log"
-    exit 1
-fi
+start_program --heightmap "$work/valley.png"
+main="$(require_window Orvanel 30 'no window "Orvanel" appeared')" || exit 1
+map="$(require_window "Track map" 10 '--heightmap opened no window "Track map"')" || exit 1
 
 # At zoom 2, cell (200, 30) covers the view pixels from (400, 60): its grey is drawn there.
 g="$(grey_at 200 30)"

@@ -8,23 +8,14 @@
 #   smoke_test.sh ORVANEL WINDOW_GRAB WINDOW_CLOSE
 set -euo pipefail
 
-orvanel="$1"
-grab="$2"
-close="$3"
-here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=x11_test.sh
-source "$here/x11_test.sh"
+source "$(dirname "$0")/x11_test.sh"
+orvanel="$1" grab="$2" close="$3"
 
 start_xvfb
 echo "Xvfb on $DISPLAY"
-QT_QPA_PLATFORM=xcb "$orvanel" >"$work/orvanel.log" 2>&1 &
-app_pid=$!
-
-if ! window="$(wait_for_window Orvanel 30)"; then
-    echo "FAIL: no window \"Orvanel\" appeared"
-    cat "$work/orvanel.log"
-    exit 1
-fi
+start_program
+window="$(require_window Orvanel 30 'no window "Orvanel" appeared')" || exit 1
 echo "window $window"
 
 # Size of the client area.
@@ -72,44 +63,7 @@ points=(
     "445,125 212 208 200 window background"
     "484,104 212 208 200 empty preview square"
 )
-# Grabs the window and compares each "x,y r g b what" point; retries for a few seconds, since
-# the program paints in its own time after being mapped, resized or sent a key.
-check_points() {
-    local shot="$1"
-    shift
-    local coords=() p
-    for p in "$@"; do coords+=("${p%% *}"); done
-    local attempt report mismatches
-    for attempt in $(seq 25); do
-        report=""
-        mismatches=0
-        local seen
-        if seen="$("$grab" "$window" "$shot" "${coords[@]}" 2>/dev/null)"; then
-            local i=0 line
-            while read -r line; do
-                local want="${*:i+1:1}"
-                local got="${line#* }" expected what
-                expected="$(awk '{ print $2, $3, $4 }' <<<"$want")"
-                what="$(cut -d' ' -f5- <<<"$want")"
-                if [ "$got" = "$expected" ]; then
-                    report+="ok   ${line%% *} $what: $got"$'\n'
-                else
-                    report+="FAIL: ${line%% *} $what: $got, want $expected"$'\n'
-                    mismatches=$((mismatches + 1))
-                fi
-                i=$((i + 1))
-            done <<<"$seen"
-        else
-            report="FAIL: could not grab the window"$'\n'
-            mismatches=1
-        fi
-        [ "$mismatches" = 0 ] && break
-        sleep 0.2
-    done
-    printf '%s' "$report"
-    failures=$((failures + mismatches))
-}
-check_points "$work/start.png" "${points[@]}"
+expect_pixels "$window" "${points[@]}"
 
 # The first paint, the group boxes' frames included, loads no image format plugin.
 plugins="$(grep -o '[^/]*/imageformats/[^ ]*' "/proc/$app_pid/maps" | sort -u || true)"
@@ -119,17 +73,17 @@ plugins="$(grep -o '[^/]*/imageformats/[^ ]*' "/proc/$app_pid/maps" | sort -u ||
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers Return
 marker=("484,104 192 0 0 marker end" "484,94 192 0 0 marker line")
-check_points "$work/plotted.png" "${marker[@]}"
+expect_pixels "$window" "${marker[@]}"
 
 # Unmapped and mapped again, the window shows the marker still.
 xdotool windowunmap --sync "$window"
 xdotool windowmap --sync "$window"
-check_points "$work/mapped.png" "${marker[@]}"
+expect_pixels "$window" "${marker[@]}"
 
 # Resized, the window paints itself anew: the marker comes from the persistent surface, the
 # controls keep their places, and the new area is background.
 xdotool windowsize --sync "$window" 640 360
-check_points "$work/resized.png" "${marker[@]}" "20,57 0 128 0 X1val green" \
+expect_pixels "$window" "${marker[@]}" "20,57 0 128 0 X1val green" \
     "300,260 128 255 255 lstOther light cyan" "600,330 212 208 200 new area"
 
 kill -0 "$app_pid" 2>/dev/null || fail "the program has ended on its own"
@@ -137,20 +91,12 @@ kill -0 "$app_pid" 2>/dev/null || fail "the program has ended on its own"
 # The plotted gate is not saved: the close button (the window manager protocol's
 # WM_DELETE_WINDOW) asks first. Esc is Cancel and keeps the window.
 "$close" "$window"
-if question="$(wait_for_dialog Orvanel "$window" 10)"; then
-    echo "question $question"
-    # Typed, not sent to the window: it is gone before the key's release would reach it.
-    xdotool windowfocus --sync "$question"
-    xdotool key --clearmodifiers Escape
-    for _ in $(seq 50); do
-        xwininfo -id "$question" 2>/dev/null | grep -q "IsViewable" || break
-        sleep 0.1
-    done
-    xwininfo -id "$question" 2>/dev/null | grep -q "IsViewable" && fail "Esc left the question open"
+answered=0
+answer_question "$window" Escape "closing a changed track asked nothing" || answered=$?
+if [ "$answered" != 1 ]; then
+    [ "$answered" = 0 ] || fail "Esc left the question open"
     kill -0 "$app_pid" 2>/dev/null || fail "Cancel ended the program"
-    xwininfo -id "$window" | grep -q "IsViewable" || fail "Cancel did not keep the window"
-else
-    fail "closing a changed track asked nothing"
+    window_viewable "$window" || fail "Cancel did not keep the window"
 fi
 
 # Asked again, Discard ends the program, cleanly (a sanitizer report would make it fail).
@@ -158,12 +104,11 @@ close_and_discard "$window"
 expect_end 0 "Discard"
 
 # SIGTERM ends the program at once, with a changed track too, and asks nothing.
-QT_QPA_PLATFORM=xcb "$orvanel" >"$work/terminated.log" 2>&1 &
-app_pid=$!
+start_program
 if window="$(wait_for_window Orvanel 30)"; then
     xdotool windowfocus --sync "$window"
     xdotool key --clearmodifiers Return
-    check_points "$work/terminated.png" "${marker[@]}"
+    expect_pixels "$window" "${marker[@]}"
     kill -TERM "$app_pid"
     expect_end 143 "SIGTERM"
 else
@@ -173,8 +118,7 @@ fi
 # OK leaves the window open.
 printf '12345678\r\n' >"$work/refused.chk"
 for named in "$work/refused.chk" "$work/missing.chk"; do
-    QT_QPA_PLATFORM=xcb "$orvanel" "$named" >"$work/named.log" 2>&1 &
-    app_pid=$!
+    start_program "$named"
     if ! window="$(wait_for_window Orvanel 30)"; then
         fail "$named: no window"
         continue
@@ -182,18 +126,11 @@ for named in "$work/refused.chk" "$work/missing.chk"; do
     # The message may be the first window found; the window it stands over is the main one.
     over="$(xprop -id "$window" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # //p')"
     [ -n "$over" ] && window="$((over))"
-    if message="$(wait_for_dialog Orvanel "$window" 10)"; then
-        echo "message $message over the window for $(basename "$named")"
-        xdotool windowfocus --sync "$message"
-        xdotool key --clearmodifiers Return
-        for _ in $(seq 50); do
-            xwininfo -id "$message" 2>/dev/null | grep -q "IsViewable" || break
-            sleep 0.1
-        done
-        xwininfo -id "$message" 2>/dev/null | grep -q "IsViewable" && fail "$named: OK left the message open"
-        xwininfo -id "$window" | grep -q "IsViewable" || fail "$named: the window went with the message"
-    else
-        fail "$named: no message over the window"
+    answered=0
+    answer_question "$window" Return "$named: no message over the window" || answered=$?
+    if [ "$answered" != 1 ]; then
+        [ "$answered" = 0 ] || fail "$named: OK left the message open"
+        window_viewable "$window" || fail "$named: the window went with the message"
     fi
     kill -TERM "$app_pid"
     wait_for_end "$app_pid" 10 || fail "$named: SIGTERM did not end the program"

@@ -8,60 +8,17 @@
 #   track_map_x11_test.sh ORVANEL WINDOW_GRAB WINDOW_CLOSE
 set -euo pipefail
 
-orvanel="$1"
-grab="$2"
-close="$3"
-here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=x11_test.sh
-source "$here/x11_test.sh"
-
-# Waits until each "x,y r g b what" point of a window shows its colour (the program paints in
-# its own time), then reports every point.
-expect_pixels() {
-    local window="$1"
-    shift
-    local coords=() p seen attempt ok
-    for p in "$@"; do coords+=("${p%% *}"); done
-    for attempt in $(seq 50); do
-        ok=1
-        seen="$("$grab" "$window" - "${coords[@]}" 2>/dev/null)" || ok=0
-        if [ "$ok" = 1 ]; then
-            local i=0 line
-            while read -r line; do
-                local want="${*:i+1:1}"
-                [ "${line#* }" = "$(awk '{ print $2, $3, $4 }' <<<"$want")" ] || ok=0
-                i=$((i + 1))
-            done <<<"$seen"
-        fi
-        [ "$ok" = 1 ] && break
-        sleep 0.1
-    done
-    local i=0 line
-    while read -r line; do
-        local want="${*:i+1:1}"
-        local expected
-        expected="$(awk '{ print $2, $3, $4 }' <<<"$want")"
-        if [ "${line#* }" = "$expected" ]; then
-            echo "ok   $line $(cut -d' ' -f5- <<<"$want")"
-        else
-            fail "${line%% *} $(cut -d' ' -f5- <<<"$want"): ${line#* }, want $expected"
-        fi
-        i=$((i + 1))
-    done <<<"$seen"
-}
+source "$(dirname "$0")/x11_test.sh"
+orvanel="$1" grab="$2" close="$3"
 
 XVFB_SCREEN=1280x800x24 start_xvfb
-QT_QPA_PLATFORM=xcb "$orvanel" >"$work/orvanel.log" 2>&1 &
-app_pid=$!
-main="$(wait_for_window Orvanel 30)" || { cat "$work/orvanel.log"; exit 1; }
+start_program
+main="$(require_window Orvanel 30 'no window "Orvanel" appeared')" || exit 1
 
 xdotool windowfocus --sync "$main"
 xdotool key --clearmodifiers ctrl+m
-if ! map="$(wait_for_window "Track map" 10)"; then
-    fail 'Ctrl+M opened no window "Track map"'
-    cat "$work/orvanel.log"
-    exit 1
-fi
+map="$(require_window "Track map" 10 'Ctrl+M opened no window "Track map"')" || exit 1
 echo "map window $map"
 geometry="$(xwininfo -id "$map")"
 width="$(awk '/  Width:/ { print $2 }' <<<"$geometry")"

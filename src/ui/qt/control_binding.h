@@ -1,19 +1,23 @@
 #pragma once
 
+#include "action_runner.h"
 #include "model/signal.h"
+#include "ui/editor.h"
 
 #include <QObject>
 
-#include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
-class QWidget;
+class QAction;
+class QLabel;
+class QPushButton;
+class QRadioButton;
 
 namespace orvanel {
 
-// Runs one user action on the editor; the window wraps it with what must follow every action.
-using Act = std::function<void(const std::function<void()> &)>;
+class LegendLine;
 
 // What ties one control to its item of the editor state: the control's Qt connections, the
 // item's subscriptions, and any guard the pair needs. Destroying the binding ends all of them,
@@ -31,20 +35,36 @@ public:
             QObject::disconnect(connection);
     }
 
-protected:
     template <typename Sender, typename Signal, typename Slot>
     void connectQt(const Sender *sender, Signal signal, Slot &&slot)
     {
         m_qtConnections.push_back(QObject::connect(sender, signal, std::forward<Slot>(slot)));
     }
+    void subscribe(Connection subscription) { m_subscriptions += std::move(subscription); }
 
+protected:
     Connections m_subscriptions;
 
 private:
     std::vector<QMetaObject::Connection> m_qtConnections;
 };
 
-// Bold or not, leaving the rest of the widget's font alone; shared by options and labels.
-void setBold(QWidget &widget, bool bold);
+// The bindings that are only connections; a field and a list hold state of their own and have
+// classes of their own.
+
+// A click on the button runs the editor's command.
+std::unique_ptr<ControlBinding> bindCommand(
+    QPushButton &button, void (Editor::*command)(), Editor &editor, ActionRunner &actions);
+// The line shows the width the editor gives it.
+std::unique_ptr<ControlBinding> bindLine(LegendLine &widget, const Line &line);
+// The editor writes the caption (captionFromEditor) or else only the bold flag.
+std::unique_ptr<ControlBinding> bindLabel(
+    QLabel &widget, const Label &label, bool captionFromEditor);
+// The button mirrors its option, and a click chooses it in the editor.
+std::unique_ptr<ControlBinding> bindOption(
+    QRadioButton &button, Option &option, Editor &editor, ActionRunner &actions);
+// The popup's entry runs its handling; Undo is enabled as the editor says.
+std::unique_ptr<ControlBinding> bindPopupEntry(
+    QAction &action, PopupEntry entry, Editor &editor, ActionRunner &actions);
 
 } // namespace orvanel

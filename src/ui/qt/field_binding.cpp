@@ -29,11 +29,11 @@ void mirrorField(FieldEdit &edit, const Field &field)
 
 } // namespace
 
-FieldBinding::FieldBinding(FieldEdit &edit, Field &field, Editor &editor, Act act)
+FieldBinding::FieldBinding(FieldEdit &edit, Field &field, Editor &editor, ActionRunner &actions)
     : m_edit(edit)
     , m_field(field)
     , m_editor(editor)
-    , m_act(std::move(act))
+    , m_actions(actions)
 {
     if (field.limit())
         edit.setMaxLength(static_cast<int>(*field.limit()));
@@ -44,7 +44,7 @@ FieldBinding::FieldBinding(FieldEdit &edit, Field &field, Editor &editor, Act ac
     });
 
     connectQt(&edit, &QLineEdit::textEdited, [this](const QString &text) {
-        m_act([&] {
+        m_actions.runAction([&] {
             m_editor.editField(
                 m_field, toBytes(text), static_cast<std::size_t>(m_edit.cursorPosition()));
         });
@@ -62,7 +62,7 @@ FieldBinding::FieldBinding(FieldEdit &edit, Field &field, Editor &editor, Act ac
         if (m_focusSeen && returning)
             return;
         m_focusSeen = true;
-        m_act([&] { m_editor.focusField(m_field); });
+        m_actions.runAction([&] { m_editor.focusField(m_field); });
     });
 }
 

@@ -10,7 +10,7 @@ class FieldEdit;
 class FieldBinding final : public ControlBinding
 {
 public:
-    FieldBinding(FieldEdit &edit, Field &field, Editor &editor, Act act);
+    FieldBinding(FieldEdit &edit, Field &field, Editor &editor, ActionRunner &actions);
 
 private:
     void forwardSelection();
@@ -18,7 +18,7 @@ private:
     FieldEdit &m_edit;
     Field &m_field;
     Editor &m_editor;
-    Act m_act;
+    ActionRunner &m_actions;
     bool m_forwardingSelection = false; // the editor takes over the user's selection
     bool m_focusSeen = false;
 };

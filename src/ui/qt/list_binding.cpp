@@ -52,7 +52,7 @@ void mirrorList(QListWidget &widget, const GateList &list, const ListChange &cha
 } // namespace
 
 ListBinding::ListBinding(
-    QListWidget &widget, GateList &list, Editor &editor, const Act &act, QMenu &popup)
+    QListWidget &widget, GateList &list, Editor &editor, ActionRunner &actions, QMenu &popup)
     : m_widget(widget)
     , m_list(list)
     , m_editor(editor)
@@ -65,10 +65,10 @@ ListBinding::ListBinding(
 
     // Never currentRow(): the current row and the selection part ways under the rules.
     connectQt(widget.selectionModel(), &QItemSelectionModel::selectionChanged,
-        [act, &widget, &list, &editor] {
+        [&actions, &widget, &list, &editor] {
             const QModelIndexList rows = widget.selectionModel()->selectedRows();
             const int row = rows.isEmpty() ? -1 : rows.constFirst().row();
-            act([&] { editor.selectRow(list, row); });
+            actions.runAction([&] { editor.selectRow(list, row); });
             showSelection(widget, list.selected());
         });
     // Ends with this binding: an object's event filters go when it does.

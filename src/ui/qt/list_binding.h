@@ -11,7 +11,8 @@ namespace orvanel {
 class ListBinding final : public ControlBinding
 {
 public:
-    ListBinding(QListWidget &widget, GateList &list, Editor &editor, const Act &act, QMenu &popup);
+    ListBinding(
+        QListWidget &widget, GateList &list, Editor &editor, ActionRunner &actions, QMenu &popup);
 
 private:
     // Watches the right presses on the list's viewport; removed from it when it goes.

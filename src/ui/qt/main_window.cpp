@@ -1,19 +1,15 @@
 #include "main_window.h"
 
 #include "app_icon.h"
-#include "command_binding.h"
+#include "control_binding.h"
 #include "dropped_files.h"
 #include "field_binding.h"
 #include "field_edit.h"
 #include "find_control.h"
 #include "ground_binding.h"
-#include "label_binding.h"
 #include "legend_line.h"
-#include "line_binding.h"
 #include "list_binding.h"
 #include "map_window.h"
-#include "option_binding.h"
-#include "popup_entry_binding.h"
 #include "window_layout.h"
 
 #include <QCloseEvent>
@@ -92,9 +88,12 @@ Qt::FocusPolicy focusPolicyOf(const ControlRow &row)
     }
 }
 
-// The program draws only in the compass square (456, 56)-(513, 113): its eraser and the marker
-// stay inside. The surface keeps that square and a margin for the pen, not the client area.
-constexpr QRect drawingArea(QPoint(452, 52), QPoint(517, 117));
+// The program draws only in the compass square: its eraser and the marker stay inside. The
+// surface keeps that square and a margin for the pen, not the client area.
+constexpr int penMargin = 4;
+constexpr QRect drawingArea(QPoint(compassSquare.left - penMargin, compassSquare.top - penMargin),
+    QPoint(compassSquare.left + compassSquare.width + penMargin,
+        compassSquare.top + compassSquare.height + penMargin));
 
 } // namespace
 
@@ -197,7 +196,7 @@ void MainWindow::createLines()
         auto *line = new LegendLine(
             QLine(row.x1, row.y1, row.x2, row.y2), toQColor(row.colour), model.width(), this);
         line->setObjectName(row.name);
-        m_bindings.push_back(std::make_unique<LineBinding>(*line, model));
+        m_bindings.push_back(bindLine(*line, model));
     }
 }
 
@@ -210,8 +209,7 @@ void MainWindow::createPopup()
         QAction *action
             = *info.caption ? m_mnuEditRC->addAction(info.caption) : m_mnuEditRC->addSeparator();
         action->setObjectName(info.name);
-        m_bindings.push_back(
-            std::make_unique<PopupEntryBinding>(*action, info.entry, m_editor, actor()));
+        m_bindings.push_back(bindPopupEntry(*action, info.entry, m_editor, actions()));
     }
 }
 
@@ -221,32 +219,27 @@ void MainWindow::bind(const ControlRow &row, QWidget &widget)
     std::unique_ptr<ControlBinding> binding;
     if (const auto *field = std::get_if<Field EditorState::*>(&row.item)) {
         auto &edit = controlAs<FieldEdit>(widget, row.name);
-        binding = std::make_unique<FieldBinding>(edit, state.*(*field), m_editor, actor());
+        binding = std::make_unique<FieldBinding>(edit, state.*(*field), m_editor, actions());
         if (row.flags & control::TabStop)
             m_fieldStops.push_back(&edit);
     } else if (const auto *option = std::get_if<Option EditorState::*>(&row.item)) {
         auto &button = controlAs<QRadioButton>(widget, row.name);
-        binding = std::make_unique<OptionBinding>(button, state.*(*option), m_editor, actor());
+        binding = bindOption(button, state.*(*option), m_editor, actions());
         // The object type group's options form one Tab stop.
         if (row.flags & control::TabStop)
             m_objectTypeOptions.push_back(&button);
     } else if (const auto *list = std::get_if<GateList EditorState::*>(&row.item)) {
         binding = std::make_unique<ListBinding>(controlAs<QListWidget>(widget, row.name),
-            state.*(*list), m_editor, actor(), *m_mnuEditRC);
+            state.*(*list), m_editor, actions(), *m_mnuEditRC);
     } else if (const auto *label = std::get_if<Label EditorState::*>(&row.item)) {
-        binding = std::make_unique<LabelBinding>(
-            controlAs<QLabel>(widget, row.name), state.*(*label), row.text == nullptr);
+        binding
+            = bindLabel(controlAs<QLabel>(widget, row.name), state.*(*label), row.text == nullptr);
     } else if (const auto *command = std::get_if<Command>(&row.item)) {
-        binding = std::make_unique<CommandBinding>(
-            controlAs<QPushButton>(widget, row.name), *command, m_editor, actor());
+        binding
+            = bindCommand(controlAs<QPushButton>(widget, row.name), *command, m_editor, actions());
     }
     if (binding)
         m_bindings.push_back(std::move(binding));
-}
-
-Act MainWindow::actor()
-{
-    return [this](const std::function<void()> &action) { act(action); };
 }
 
 void MainWindow::bindTrackMap()
@@ -301,7 +294,7 @@ bool MainWindow::loadHeightMap(const std::string &path)
     return true;
 }
 
-void MainWindow::act(const std::function<void()> &action)
+void MainWindow::runAction(const std::function<void()> &action)
 {
     action();
     if (m_refocusObjectType) {
@@ -344,7 +337,7 @@ void MainWindow::dropEvent(QDropEvent *event)
     // After the drop has ended: a message box must not run inside the drag and drop exchange
     // with the program the files came from.
     QMetaObject::invokeMethod(
-        this, [this, files = *paths] { act([&] { m_editor.dropFiles(files); }); },
+        this, [this, files = *paths] { runAction([&] { m_editor.dropFiles(files); }); },
         Qt::QueuedConnection);
 }
 

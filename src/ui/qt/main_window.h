@@ -24,7 +24,7 @@ struct ControlRow;
 
 // The one window: every control at its fixed place, each bound to its item of the editor
 // state, and every user action handed to the headless editor. It holds no logic of its own.
-class MainWindow final : public QWidget
+class MainWindow final : public QWidget, private ActionRunner
 {
     Q_OBJECT
 
@@ -61,8 +61,8 @@ private:
 
     // Runs one user action on the editor, then puts the focus back into the object type group
     // if the action disabled the option that had it.
-    void act(const std::function<void()> &action);
-    Act actor();
+    void runAction(const std::function<void()> &action) override;
+    ActionRunner &actions() { return *this; }
     void focusObjectType(Qt::FocusReason reason);
 
     QtSurface m_surface;

@@ -4,6 +4,7 @@
 #include "system_colours.h"
 #include "ui/editor.h"
 #include "ui/surface.h"
+#include "ui/surface_direction_preview.h"
 
 #include <array>
 #include <optional>
@@ -102,6 +103,11 @@ inline constexpr int clientWidth = 530;
 inline constexpr int clientHeight = 282;
 inline constexpr const char *windowCaption = "Orvanel";
 
+// The compass square, where the direction preview draws.
+inline constexpr PixelRect compassSquare { SurfaceDirectionPreview::squareLeft,
+    SurfaceDirectionPreview::squareTop, SurfaceDirectionPreview::squareSize,
+    SurfaceDirectionPreview::squareSize };
+
 namespace layout {
 
 using enum ControlKind;
@@ -167,7 +173,7 @@ inline constexpr std::array controls {
     // The Plot button, in the value row
     ControlRow { "cmdPLOT",    Button, nullptr,  { 176,  88,  81, 17 }, arialBold(13),   none,      none,     "Plot",               "Press Enter at any time to calculate and plot current data.", None, &Editor::plot },
     // Preview square and compass
-    ControlRow { "Image1",     Image,  nullptr,  { 456,  56,  57, 57 }, defaultFont(),   none,      none,     "",                   "Right-click for the track map", None, unbound },
+    ControlRow { "Image1",     Image,  nullptr,  compassSquare,         defaultFont(),   none,      none,     "",                   "Right-click for the track map", None, unbound },
     ControlRow { "Label11",    Label,  nullptr,  { 472,  40,  25, 17 }, defaultFont(),   none,      none,     "180",                nullptr, Centred, unbound },
     ControlRow { "Label12",    Label,  nullptr,  { 432,  80,  25, 25 }, defaultFont(),   none,      none,     "270",                nullptr, Centred, unbound },
     ControlRow { "Label13",    Label,  nullptr,  { 512,  80,  17, 25 }, defaultFont(),   none,      none,     "90",                 nullptr, Centred, unbound },
