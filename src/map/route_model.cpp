@@ -17,8 +17,7 @@ void readAll(const GateList &list, std::vector<RouteGate> &gates)
 } // namespace
 
 RouteModel::RouteModel(const EditorState &state, GroundReader ground, const Signal<> *groundChanged)
-    : m_state(state)
-    , m_ground(std::move(ground))
+    : m_ground(std::move(ground))
 {
     readAll(state.lstRace, m_race);
     readAll(state.lstOther, m_other);

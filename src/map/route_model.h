@@ -45,7 +45,6 @@ private:
     void follow(const GateList &list, std::vector<RouteGate> &gates);
     void inputChanged();
 
-    const EditorState &m_state;
     GroundReader m_ground;
     std::vector<RouteGate> m_race;
     std::vector<RouteGate> m_other;
