@@ -112,29 +112,46 @@ void ElevationProfile::sampleLeg(ProfileLeg &leg, const HeightMap &ground, std::
     const ProfileGate &b = m_gates[leg.to];
     const bool checked = leg.rise.has_value();
     const std::size_t count = samplesAfterStart(leg.length);
+    const double perCell = leg.length > 0 ? 1 / leg.length : 0;
+    const double dx = b.middle.x - a.middle.x;
+    const double dy = b.middle.y - a.middle.y;
+    // The hot loop of the whole check: the middles lie on the map and so does every point
+    // between them, so the cell is read straight from the grid.
+    const std::uint8_t *cells = ground.data();
+    const auto cellOf = [](double v) {
+        const int cell = static_cast<int>(v);
+        return cell < 0 ? 0 : (cell >= HeightMap::side ? HeightMap::side - 1 : cell);
+    };
+    double top = m_top;
     for (std::size_t j = 0; j <= count; ++j) {
         const double s = static_cast<double>(j) * sampleStep;
-        const double t = leg.length > 0 ? s / leg.length : 0;
-        const MapPoint at { a.middle.x + t * (b.middle.x - a.middle.x),
-            a.middle.y + t * (b.middle.y - a.middle.y) };
-        const double here = groundElevation(ground, at).value_or(0);
+        const double t = s * perCell;
+        const MapPoint at { a.middle.x + t * dx, a.middle.y + t * dy };
+        const double here = cells[static_cast<std::size_t>(cellOf(at.y)) * HeightMap::side
+                                + static_cast<std::size_t>(cellOf(at.x))]
+            / 16.0;
         // The start is the gate itself, which the check of its posts covers.
-        if (checked && j > 0 && !leg.buriedAt) {
-            const double line = *a.elevation + t * *leg.rise;
-            if (here - line > buriedMargin) {
-                leg.buriedAt = at;
-                leg.buriedX = a.x + s;
-            }
+        if (checked && j > 0 && !leg.buriedAt
+            && here - (*a.elevation + t * *leg.rise) > buriedMargin) {
+            leg.buriedAt = at;
+            leg.buriedX = a.x + s;
         }
-        if (inGroup == 0 || here > groupTop)
+        top = std::max(top, here);
+        if (groupSize == 1) {
+            m_ground.push_back({ a.x + s, here });
+            continue;
+        }
+        if (inGroup == 0) {
             groupTop = here;
-        if (inGroup == 0)
-            m_ground.push_back({ a.x + s, 0 });
-        m_ground.back().y = groupTop;
+            m_ground.push_back({ a.x + s, here });
+        } else if (here > groupTop) {
+            groupTop = here;
+            m_ground.back().y = here;
+        }
         if (++inGroup == groupSize)
             inGroup = 0;
-        m_top = std::max(m_top, here);
     }
+    m_top = top;
 }
 
 std::optional<ProfileHit> ElevationProfile::hit(const ProfileFrame &frame, ViewPoint point) const

@@ -26,39 +26,36 @@ std::string pointText(MapPoint point)
     return routeNumber(point.x) + ", " + routeNumber(point.y);
 }
 
-// Gathers the findings, at most the limit of each kind, and notes a kind that had more.
+// Gathers the findings kind by kind, at most the limit of each, and notes a kind that had more.
 class Findings
 {
 public:
     // Whether there is room for another of this kind; counts the one that finds none.
     bool room(FindingKind kind)
     {
-        int &count = m_counts[static_cast<std::size_t>(kind)];
-        if (count < route::findingsPerKindLimit)
+        if (m_lists[index(kind)].size() < static_cast<std::size_t>(route::findingsPerKindLimit))
             return true;
-        m_more[static_cast<std::size_t>(kind)] = true;
+        m_more[index(kind)] = true;
         return false;
     }
 
     void add(RouteFinding finding)
     {
-        if (!room(finding.kind))
-            return;
-        ++m_counts[static_cast<std::size_t>(finding.kind)];
-        m_list.push_back(std::move(finding));
+        if (room(finding.kind))
+            m_lists[index(finding.kind)].push_back(std::move(finding));
     }
 
-    // The note of each kind that had more than are listed, after that kind's findings.
+    // The kinds in their order, the note of each kind that had more after its findings.
     std::vector<RouteFinding> take()
     {
+        std::size_t total = 0;
+        for (const auto &list : m_lists)
+            total += list.size() + 1;
         std::vector<RouteFinding> result;
-        result.reserve(m_list.size() + m_more.size());
-        std::stable_sort(m_list.begin(), m_list.end(),
-            [](const RouteFinding &a, const RouteFinding &b) { return a.kind < b.kind; });
-        std::size_t next = 0;
-        for (std::size_t k = 0; k < m_more.size(); ++k) {
-            while (next < m_list.size() && static_cast<std::size_t>(m_list[next].kind) == k)
-                result.push_back(std::move(m_list[next++]));
+        result.reserve(total);
+        for (std::size_t k = 0; k < kinds; ++k) {
+            for (RouteFinding &finding : m_lists[k])
+                result.push_back(std::move(finding));
             if (m_more[k]) {
                 const auto kind = static_cast<FindingKind>(k);
                 result.push_back({ kind, {},
@@ -72,9 +69,10 @@ public:
 
 private:
     static constexpr std::size_t kinds = static_cast<std::size_t>(FindingKind::BuriedLeg) + 1;
-    std::array<int, kinds> m_counts {};
+    static std::size_t index(FindingKind kind) { return static_cast<std::size_t>(kind); }
+
+    std::array<std::vector<RouteFinding>, kinds> m_lists;
     std::array<bool, kinds> m_more {};
-    std::vector<RouteFinding> m_list;
 };
 
 struct ListedGate
@@ -233,19 +231,20 @@ void checkStacked(const std::vector<ListedGate> &drawn, Findings &findings)
         // swapped) near this right post.
         for (const bool turned : { false, true }) {
             const Key centre = cell(turned ? g.right : g.left);
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const Key key { centre.first + dx, centre.second + dy };
-                    auto it = std::lower_bound(
-                        byLeft.begin(), byLeft.end(), std::pair { key, std::size_t { 0 } });
-                    for (; it != byLeft.end() && it->first == key; ++it) {
-                        const std::size_t j = it->second;
-                        const GateGeometry &h = *drawn[j].gate->geometry;
-                        if (j > i
-                            && (turned ? near(g.left, h.right) && near(g.right, h.left)
-                                       : near(g.left, h.left) && near(g.right, h.right)))
-                            pairs.emplace_back(i, j);
-                    }
+            // Sorted by column, then row: each neighbouring column's three rows lie together.
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int column = centre.first + dx;
+                auto it = std::lower_bound(byLeft.begin(), byLeft.end(),
+                    std::pair { Key { column, centre.second - 1 }, std::size_t { 0 } });
+                for (; it != byLeft.end() && it->first.first == column
+                     && it->first.second <= centre.second + 1;
+                     ++it) {
+                    const std::size_t j = it->second;
+                    const GateGeometry &h = *drawn[j].gate->geometry;
+                    if (j > i
+                        && (turned ? near(g.left, h.right) && near(g.right, h.left)
+                                   : near(g.left, h.left) && near(g.right, h.right)))
+                        pairs.emplace_back(i, j);
                 }
             }
         }
