@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "route_model.h"
 
+#include <algorithm>
+
 namespace orvanel {
 
 namespace {
@@ -87,6 +89,21 @@ bool RouteModel::marked(const GateRef &gate)
     const auto &marks = gate.list == MapList::Race ? m_markedRace : m_markedOther;
     return gate.index >= 0 && static_cast<std::size_t>(gate.index) < marks.size()
         && marks[static_cast<std::size_t>(gate.index)];
+}
+
+std::string RouteModel::notes(const GateRef &gate)
+{
+    std::string text;
+    if (!marked(gate))
+        return text;
+    for (const RouteFinding &finding : analysis().findings) {
+        if (std::find(finding.gates.begin(), finding.gates.end(), gate) == finding.gates.end())
+            continue;
+        if (!text.empty())
+            text += '\n';
+        text += finding.text;
+    }
+    return text;
 }
 
 } // namespace orvanel

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace orvanel {
@@ -33,6 +34,9 @@ public:
     const ElevationProfile &profile() { return analysis().profile; }
     // Whether a finding names the gate: the map marks such gates.
     bool marked(const GateRef &gate);
+    // The texts of the findings that name the gate, in their order, one a line: for the gate's
+    // tooltip on the map. Empty when none does.
+    std::string notes(const GateRef &gate);
 
     // Counts the analyses run, so that a view can tell whether what it shows is still current.
     std::uint64_t generation() const { return m_generation; }

@@ -133,7 +133,19 @@ TEST_F(RouteModelTest, MarksEveryGateAFindingNames)
     for (const auto &[gate, marked] : expected) {
         SCOPED_TRACE(gate.index);
         EXPECT_EQ(model.marked(gate), marked);
+        EXPECT_EQ(model.notes(gate).empty(), !marked);
     }
+    EXPECT_EQ(model.notes({ MapList::Race, 1 }), "Race gate 2 faces away from the route");
+    EXPECT_EQ(model.notes({ MapList::Other, 2 }), "Non-race gate 2 crosses non-race gate 3");
+}
+
+TEST_F(RouteModelTest, NotesGiveEveryFindingOfAGate)
+{
+    // Gate 2 faces away and stands across a non-race gate.
+    state.lstRace.assign({ pole, facingAway, along });
+    state.lstOther.assign({ entry(118, 100, 122, 100) });
+    EXPECT_EQ(model.notes({ MapList::Race, 1 }),
+        "Race gate 2 faces away from the route\nRace gate 2 crosses non-race gate 1");
 }
 
 TEST(RouteModel, EndsItsSubscriptionsWithItself)
