@@ -122,36 +122,49 @@ void ElevationProfile::sampleLeg(ProfileLeg &leg, const HeightMap &ground, std::
         const int cell = static_cast<int>(v);
         return cell < 0 ? 0 : (cell >= HeightMap::side ? HeightMap::side - 1 : cell);
     };
+    // Locals, not members: the band's growth could otherwise alias them in the loop.
+    const double startX = a.x;
+    const double ax = a.middle.x;
+    const double ay = a.middle.y;
+    const double from = checked ? *a.elevation : 0;
+    const double rise = checked ? *leg.rise : 0;
+    bool seek = checked;
+    std::vector<ProfilePoint> &band = m_ground;
     double top = m_top;
+    std::size_t group = inGroup;
+    double highest = groupTop;
     for (std::size_t j = 0; j <= count; ++j) {
         const double s = static_cast<double>(j) * sampleStep;
         const double t = s * perCell;
-        const MapPoint at { a.middle.x + t * dx, a.middle.y + t * dy };
-        const double here = cells[static_cast<std::size_t>(cellOf(at.y)) * HeightMap::side
-                                + static_cast<std::size_t>(cellOf(at.x))]
+        const double x = ax + t * dx;
+        const double y = ay + t * dy;
+        const double here = cells[static_cast<std::size_t>(cellOf(y)) * HeightMap::side
+                                + static_cast<std::size_t>(cellOf(x))]
             / 16.0;
         // The start is the gate itself, which the check of its posts covers.
-        if (checked && j > 0 && !leg.buriedAt
-            && here - (*a.elevation + t * *leg.rise) > buriedMargin) {
-            leg.buriedAt = at;
-            leg.buriedX = a.x + s;
+        if (seek && j > 0 && here - (from + t * rise) > buriedMargin) {
+            leg.buriedAt = MapPoint { x, y };
+            leg.buriedX = startX + s;
+            seek = false;
         }
         top = std::max(top, here);
         if (groupSize == 1) {
-            m_ground.push_back({ a.x + s, here });
+            band.push_back({ startX + s, here });
             continue;
         }
-        if (inGroup == 0) {
-            groupTop = here;
-            m_ground.push_back({ a.x + s, here });
-        } else if (here > groupTop) {
-            groupTop = here;
-            m_ground.back().y = here;
+        if (group == 0) {
+            highest = here;
+            band.push_back({ startX + s, here });
+        } else if (here > highest) {
+            highest = here;
+            band.back().y = here;
         }
-        if (++inGroup == groupSize)
-            inGroup = 0;
+        if (++group == groupSize)
+            group = 0;
     }
     m_top = top;
+    inGroup = group;
+    groupTop = highest;
 }
 
 std::optional<ProfileHit> ElevationProfile::hit(const ProfileFrame &frame, ViewPoint point) const

@@ -79,8 +79,22 @@ const RouteAnalysis &RouteModel::analysis()
                     marks[static_cast<std::size_t>(gate.index)] = true;
             }
         }
+        m_markedGates.clear();
+        for (const MapList list : { MapList::Race, MapList::Other }) {
+            const auto &marks = list == MapList::Race ? m_markedRace : m_markedOther;
+            for (std::size_t i = 0; i < marks.size(); ++i) {
+                if (marks[i])
+                    m_markedGates.push_back({ list, static_cast<int>(i) });
+            }
+        }
     }
     return *m_analysis;
+}
+
+const std::vector<GateRef> &RouteModel::markedGates()
+{
+    analysis();
+    return m_markedGates;
 }
 
 bool RouteModel::marked(const GateRef &gate)

@@ -38,6 +38,14 @@ public:
     // tooltip on the map. Empty when none does.
     std::string notes(const GateRef &gate);
 
+    // Every gate a finding names, each once, race gates first, each list in its order.
+    const std::vector<GateRef> &markedGates();
+    // The gates of a list as the check read them.
+    const std::vector<RouteGate> &gates(MapList list) const
+    {
+        return list == MapList::Race ? m_race : m_other;
+    }
+
     // Counts the analyses run, so that a view can tell whether what it shows is still current.
     std::uint64_t generation() const { return m_generation; }
 
@@ -55,6 +63,7 @@ private:
     std::optional<RouteAnalysis> m_analysis;
     std::vector<bool> m_markedRace;
     std::vector<bool> m_markedOther;
+    std::vector<GateRef> m_markedGates;
     std::uint64_t m_generation = 0;
     // Last, so they end first.
     Connections m_subscriptions;

@@ -135,6 +135,9 @@ TEST_F(RouteModelTest, MarksEveryGateAFindingNames)
         EXPECT_EQ(model.marked(gate), marked);
         EXPECT_EQ(model.notes(gate).empty(), !marked);
     }
+    EXPECT_EQ(model.markedGates(),
+        (std::vector<GateRef> {
+            { MapList::Race, 1 }, { MapList::Other, 1 }, { MapList::Other, 2 } }));
     EXPECT_EQ(model.notes({ MapList::Race, 1 }), "Race gate 2 faces away from the route");
     EXPECT_EQ(model.notes({ MapList::Other, 2 }), "Non-race gate 2 crosses non-race gate 3");
 }
