@@ -150,11 +150,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         data += used;
         size -= used;
         ground.emplace();
+        std::uint8_t *cell = ground->data();
         for (int y = 0; y < HeightMap::side; ++y)
             for (int x = 0; x < HeightMap::side; ++x)
-                ground->setGrey(x, y,
-                    static_cast<std::uint8_t>(
-                        blocks[static_cast<std::size_t>(y / 32 * 8 + x / 32)] + (x % 32) / 4));
+                *cell++ = static_cast<std::uint8_t>(
+                    blocks[static_cast<std::size_t>(y / 32 * 8 + x / 32)] + (x % 32) / 4);
     }
     const Entries entries = flags & 2 ? binaryEntries(data, size)
                                       : textEntries({ reinterpret_cast<const char *>(data), size });

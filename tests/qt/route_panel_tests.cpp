@@ -6,7 +6,9 @@
 #include "ui/qt/route_panel.h"
 #include "window_fixture.h"
 
+#include <QHelpEvent>
 #include <QLabel>
+#include <QToolTip>
 
 #include <cmath>
 #include <numbers>
@@ -198,6 +200,18 @@ TEST_F(RoutePanelTest, ProfileDrawsTheGroundAndABuriedLegInRedAndAClickSelectsAG
     QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(qRound(dot.x), qRound(dot.y)));
     EXPECT_EQ(state().lstRace.selected(), 1);
     EXPECT_EQ(choices, (std::vector<GateRef> { { MapList::Race, 1 } }));
+    // Hovering: the gate's tip on its dot, the leg's between two dots.
+    const auto tipAt = [&view](QPoint at) {
+        QHelpEvent help(QEvent::ToolTip, at, view.mapToGlobal(at));
+        QApplication::sendEvent(&view, &help);
+        return QToolTip::text();
+    };
+    EXPECT_EQ(tipAt(QPoint(qRound(dot.x), qRound(dot.y))), "Race gate 2: elevation 1, ground 1");
+    const ViewPoint between = frame.toView({ profile.gates()[1].x + 5, 5 });
+    EXPECT_EQ(tipAt(QPoint(qRound(between.x), qRound(between.y))),
+        "Race gates 2 to 3: 20 cells, rise 0, grade 0 per cell, into the ground at 130, 100");
+    QToolTip::hideText();
+
     // Away from every dot a click selects nothing else.
     QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(qRound(dot.x) + 30, 10));
     EXPECT_EQ(choices.size(), 1u);
