@@ -89,8 +89,9 @@ ElevationProfile::ElevationProfile(std::span<const RouteGate> race, const Height
         m_ground.reserve(samples / groupSize + 2);
         std::size_t inGroup = 0;
         double groupTop = 0;
+        std::vector<std::uint8_t> greys;
         for (ProfileLeg &leg : m_legs)
-            sampleLeg(leg, *ground, groupSize, inGroup, groupTop);
+            sampleLeg(leg, *ground, groupSize, inGroup, groupTop, greys);
         // The last gate closes the band.
         const ProfileGate &last = m_gates.back();
         const double top = last.ground.value_or(0);
@@ -106,65 +107,79 @@ ElevationProfile::ElevationProfile(std::span<const RouteGate> race, const Height
 }
 
 void ElevationProfile::sampleLeg(ProfileLeg &leg, const HeightMap &ground, std::size_t groupSize,
-    std::size_t &inGroup, double &groupTop)
+    std::size_t &inGroup, double &groupTop, std::vector<std::uint8_t> &greys)
 {
     const ProfileGate &a = m_gates[leg.from];
     const ProfileGate &b = m_gates[leg.to];
-    const bool checked = leg.rise.has_value();
     const std::size_t count = samplesAfterStart(leg.length);
     const double perCell = leg.length > 0 ? 1 / leg.length : 0;
-    const double dx = b.middle.x - a.middle.x;
-    const double dy = b.middle.y - a.middle.y;
-    // The hot loop of the whole check: the middles lie on the map and so does every point
-    // between them, so the cell is read straight from the grid.
+    const double ax = a.middle.x;
+    const double ay = a.middle.y;
+    const double dx = b.middle.x - ax;
+    const double dy = b.middle.y - ay;
+    const double startX = a.x;
+    const auto pointAt = [&](std::size_t j) {
+        const double t = static_cast<double>(j) * sampleStep * perCell;
+        return MapPoint { ax + t * dx, ay + t * dy };
+    };
+
+    // The hot loop of the whole check, so in three plain passes: the grey levels under the
+    // samples first (every point between two middles on the map lies on the map, so its cell
+    // is read straight from the grid), then the band, then the search for a buried point.
     const std::uint8_t *cells = ground.data();
     const auto cellOf = [](double v) {
         const int cell = static_cast<int>(v);
-        return cell < 0 ? 0 : (cell >= HeightMap::side ? HeightMap::side - 1 : cell);
+        return static_cast<std::size_t>(
+            cell < 0 ? 0 : (cell >= HeightMap::side ? HeightMap::side - 1 : cell));
     };
-    // Locals, not members: the band's growth could otherwise alias them in the loop.
-    const double startX = a.x;
-    const double ax = a.middle.x;
-    const double ay = a.middle.y;
-    const double from = checked ? *a.elevation : 0;
-    const double rise = checked ? *leg.rise : 0;
-    bool seek = checked;
-    std::vector<ProfilePoint> &band = m_ground;
-    double top = m_top;
-    std::size_t group = inGroup;
-    double highest = groupTop;
+    greys.resize(count + 1);
+    std::uint8_t highestGrey = 0;
     for (std::size_t j = 0; j <= count; ++j) {
-        const double s = static_cast<double>(j) * sampleStep;
-        const double t = s * perCell;
-        const double x = ax + t * dx;
-        const double y = ay + t * dy;
-        const double here = cells[static_cast<std::size_t>(cellOf(y)) * HeightMap::side
-                                + static_cast<std::size_t>(cellOf(x))]
-            / 16.0;
-        // The start is the gate itself, which the check of its posts covers.
-        if (seek && j > 0 && here - (from + t * rise) > buriedMargin) {
-            leg.buriedAt = MapPoint { x, y };
-            leg.buriedX = startX + s;
-            seek = false;
-        }
-        top = std::max(top, here);
-        if (groupSize == 1) {
-            band.push_back({ startX + s, here });
-            continue;
-        }
-        if (group == 0) {
-            highest = here;
-            band.push_back({ startX + s, here });
-        } else if (here > highest) {
-            highest = here;
-            band.back().y = here;
-        }
-        if (++group == groupSize)
-            group = 0;
+        const MapPoint at = pointAt(j);
+        const std::uint8_t grey = cells[cellOf(at.y) * HeightMap::side + cellOf(at.x)];
+        greys[j] = grey;
+        highestGrey = std::max(highestGrey, grey);
     }
-    m_top = top;
-    inGroup = group;
-    groupTop = highest;
+    m_top = std::max(m_top, highestGrey / 16.0);
+
+    if (groupSize == 1) {
+        for (std::size_t j = 0; j <= count; ++j)
+            m_ground.push_back({ startX + static_cast<double>(j) * sampleStep, greys[j] / 16.0 });
+    } else {
+        std::size_t group = inGroup;
+        double highest = groupTop;
+        for (std::size_t j = 0; j <= count; ++j) {
+            const double here = greys[j] / 16.0;
+            if (group == 0) {
+                highest = here;
+                m_ground.push_back({ startX + static_cast<double>(j) * sampleStep, here });
+            } else if (here > highest) {
+                highest = here;
+                m_ground.back().y = here;
+            }
+            if (++group == groupSize)
+                group = 0;
+        }
+        inGroup = group;
+        groupTop = highest;
+    }
+
+    if (!leg.rise)
+        return;
+    const double from = *a.elevation;
+    const double rise = *leg.rise;
+    // Ground that nowhere rises above the lower end by the margin buries nothing.
+    if (highestGrey / 16.0 - std::min(from, from + rise) <= buriedMargin)
+        return;
+    // The start is the gate itself, which the check of its posts covers.
+    for (std::size_t j = 1; j <= count; ++j) {
+        const double t = static_cast<double>(j) * sampleStep * perCell;
+        if (greys[j] / 16.0 - (from + t * rise) > buriedMargin) {
+            leg.buriedAt = pointAt(j);
+            leg.buriedX = startX + static_cast<double>(j) * sampleStep;
+            return;
+        }
+    }
 }
 
 std::optional<ProfileHit> ElevationProfile::hit(const ProfileFrame &frame, ViewPoint point) const

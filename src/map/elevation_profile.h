@@ -6,6 +6,7 @@
 #include "height_map.h"
 #include "route_gate.h"
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -104,8 +105,9 @@ public:
     friend bool operator==(const ElevationProfile &, const ElevationProfile &) = default;
 
 private:
+    // Samples one leg for the band and for a buried point; greys is room for its samples.
     void sampleLeg(ProfileLeg &leg, const HeightMap &ground, std::size_t groupSize,
-        std::size_t &inGroup, double &groupTop);
+        std::size_t &inGroup, double &groupTop, std::vector<std::uint8_t> &greys);
 
     std::vector<ProfileGate> m_gates;
     std::vector<ProfileLeg> m_legs;
