@@ -3,7 +3,7 @@
 #include "view_image.h"
 
 #include "files/file_commands.h"
-#include "window_layout.h"
+#include "system_colours.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -45,7 +45,8 @@ QImage viewImage(const QImage &map, const QImage *profile)
     const int width = std::max(mapSize.width(), profileSize.width());
     const int height = mapSize.height() + (profile ? gap + profileSize.height() : 0);
     QImage image(width, height, QImage::Format_RGB32);
-    const Rgb back = colour::window;
+    // The window's own background, around a profile narrower than the map.
+    const Rgb back = systemColour(10);
     image.fill(QColor(back.red, back.green, back.blue));
     QPainter painter(&image);
     QImage plainMap = map;
