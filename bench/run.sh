@@ -106,6 +106,20 @@ if [ -x "$bin/ground_bench" ]; then
 fi
 
 # ---------------------------------------------------------------------------------------------
+echo "== Route check (median of $repetitions repetitions) and route panel, offscreen"
+route_csv="$results/route.csv"
+rm -f "$route_csv"
+"$bin/route_bench" "${gbench_flags[@]}" --benchmark_out="$route_csv" >"$results/route.txt" 2>&1 ||
+    echo "route_bench failed; see $results/route.txt"
+route_panel_csv="$results/route_panel.csv"
+rm -f "$route_panel_csv"
+if [ -x "$bin/route_panel_bench" ]; then
+    QT_QPA_PLATFORM=offscreen "$bin/route_panel_bench" "${gbench_flags[@]}" \
+        --benchmark_out="$route_panel_csv" >"$results/route_panel.txt" 2>&1 ||
+        echo "route_panel_bench failed; see $results/route_panel.txt"
+fi
+
+# ---------------------------------------------------------------------------------------------
 echo "== Whole program under Xvfb against the floor ($runs starts each, alternating)"
 process_log="$results/process.txt"
 : >"$process_log"
@@ -242,6 +256,14 @@ done
 row "MapGround/redraw/199" "$(fmt "$(median_us "$ground_csv" MapGround/redraw/199)")" "<= 3000"
 row "MapGround/repaint/199" "$(fmt "$(median_us "$ground_csv" MapGround/repaint/199)")" "<= 3000"
 
+echo "Route check and profile (microseconds)"
+row "Route/analysis/199/scattered:0" "$(fmt "$(median_us "$route_csv" Route/analysis/199/scattered:0)")" "<= 500"
+row "Route/analysis/10000/scattered:0" "$(fmt "$(median_us "$route_csv" Route/analysis/10000/scattered:0)")" "(race gates round a track)"
+row "Route/analysis/10000/scattered:1" "$(fmt "$(median_us "$route_csv" Route/analysis/10000/scattered:1)")" "<= 50000"
+row "Route/model/plot/199" "$(fmt "$(median_us "$route_csv" Route/model/plot/199)")" "(an append, then the findings read)"
+row "RouteProfile/redraw/199" "$(fmt "$(median_us "$route_panel_csv" RouteProfile/redraw/199)")" "<= 2000"
+row "RouteProfile/repaint/199" "$(fmt "$(median_us "$route_panel_csv" RouteProfile/repaint/199)")" "<= 2000"
+
 echo "Whole program under Xvfb (median of $runs starts each)"
 ratio() { [ -n "$1" ] && [ -n "$2" ] && awk -v p="$1" -v f="$2" 'BEGIN { printf "%.3f", p / f }'; }
 time_ratio="$(ratio "$program_ms" "$floor_ms" || true)"
@@ -299,6 +321,13 @@ check "loading any height map file of up to 16 MiB, loaded or refused (worst: $w
 read -r worst_name worst_value <<<"$(headless_csv="$ground_csv" worst MapGround/redraw/199 MapGround/repaint/199)"
 check "map over a height map with 199 gates, drawn anew or repainted (worst: $worst_name)" \
     "$([ "$worst_value" = missing ] || echo "$worst_value")" 3000 us
+check "route check over a height map, 199 gates" \
+    "$(median_us "$route_csv" Route/analysis/199/scattered:0)" 500 us
+check "route check over a height map, 10 000 scattered gates" \
+    "$(median_us "$route_csv" Route/analysis/10000/scattered:1)" 50000 us
+read -r worst_name worst_value <<<"$(headless_csv="$route_panel_csv" worst RouteProfile/redraw/199 RouteProfile/repaint/199)"
+check "route profile at 199 gates, drawn anew after a change or repainted (worst: $worst_name)" \
+    "$([ "$worst_value" = missing ] || echo "$worst_value")" 2000 us
 check "time to window against the floor" "$time_ratio" 1.10 x
 check "resident memory against the floor" "$memory_ratio" 1.12 x
 

@@ -1,0 +1,236 @@
+// SPDX-FileCopyrightText: 2026 The Orvanel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "elevation_profile.h"
+
+#include "profile_frame.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace orvanel {
+
+namespace {
+
+double distance(MapPoint a, MapPoint b)
+{
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+std::optional<double> groundElevation(const HeightMap &ground, MapPoint at)
+{
+    const auto grey = ground.greyAt(at.x, at.y);
+    if (!grey)
+        return std::nullopt;
+    return *grey / 16.0;
+}
+
+// The quarter-cell samples strictly inside a leg of this length, not counting its start.
+std::size_t samplesAfterStart(double length)
+{
+    if (!(length > 0))
+        return 0;
+    const double steps = std::ceil(length / ElevationProfile::sampleStep) - 1;
+    return static_cast<std::size_t>(std::max(steps, 0.0));
+}
+
+} // namespace
+
+std::string routeNumber(double value)
+{
+    if (!(std::abs(value) < 1e12))
+        return "?";
+    // Rounded first, so that -0.001 reads "0" and not "-0".
+    double rounded = std::round(value * 100) / 100;
+    if (rounded == 0)
+        rounded = 0;
+    char buffer[64];
+    const auto end
+        = std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, 2).ptr;
+    std::string text(buffer, end);
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
+ElevationProfile::ElevationProfile(std::span<const RouteGate> race, const HeightMap *ground)
+{
+    double x = 0;
+    for (std::size_t i = 0; i < race.size(); ++i) {
+        if (!race[i].geometry)
+            continue;
+        const MapPoint middle = race[i].geometry->middle();
+        if (!m_gates.empty()) {
+            const std::size_t from = m_gates.size() - 1;
+            const double length = distance(m_gates.back().middle, middle);
+            x += length;
+            m_legs.push_back({ from, from + 1, length, std::nullopt, std::nullopt, std::nullopt });
+        }
+        std::optional<double> elevation = race[i].elevation;
+        if (elevation && !std::isfinite(*elevation))
+            elevation.reset();
+        m_gates.push_back({ static_cast<int>(i), middle, x, elevation,
+            ground ? groundElevation(*ground, middle) : std::nullopt });
+    }
+    for (ProfileLeg &leg : m_legs) {
+        const auto &a = m_gates[leg.from].elevation;
+        const auto &b = m_gates[leg.to].elevation;
+        if (a && b)
+            leg.rise = *b - *a;
+    }
+
+    if (ground && !m_gates.empty()) {
+        std::size_t samples = 1;
+        for (const ProfileLeg &leg : m_legs)
+            samples += 1 + samplesAfterStart(leg.length);
+        const std::size_t groupSize = (samples + groundPointLimit - 1) / groundPointLimit;
+        m_ground.reserve(samples / groupSize + 2);
+        std::size_t inGroup = 0;
+        double groupTop = 0;
+        std::vector<std::uint8_t> greys;
+        for (ProfileLeg &leg : m_legs)
+            sampleLeg(leg, *ground, groupSize, inGroup, groupTop, greys);
+        // The last gate closes the band.
+        const ProfileGate &last = m_gates.back();
+        const double top = last.ground.value_or(0);
+        m_ground.push_back({ last.x, inGroup > 0 ? std::max(groupTop, top) : top });
+    }
+
+    for (const ProfileGate &gate : m_gates) {
+        if (gate.elevation) {
+            m_bottom = std::min(m_bottom, *gate.elevation);
+            m_top = std::max(m_top, *gate.elevation);
+        }
+    }
+}
+
+void ElevationProfile::sampleLeg(ProfileLeg &leg, const HeightMap &ground, std::size_t groupSize,
+    std::size_t &inGroup, double &groupTop, std::vector<std::uint8_t> &greys)
+{
+    const ProfileGate &a = m_gates[leg.from];
+    const ProfileGate &b = m_gates[leg.to];
+    const std::size_t count = samplesAfterStart(leg.length);
+    const double perCell = leg.length > 0 ? 1 / leg.length : 0;
+    const double ax = a.middle.x;
+    const double ay = a.middle.y;
+    const double dx = b.middle.x - ax;
+    const double dy = b.middle.y - ay;
+    const double startX = a.x;
+    const auto pointAt = [&](std::size_t j) {
+        const double t = static_cast<double>(j) * sampleStep * perCell;
+        return MapPoint { ax + t * dx, ay + t * dy };
+    };
+
+    // The hot loop of the whole check, so in three plain passes: the grey levels under the
+    // samples first (every point between two middles on the map lies on the map, so its cell
+    // is read straight from the grid), then the band, then the search for a buried point.
+    const std::uint8_t *cells = ground.data();
+    const auto cellOf = [](double v) {
+        const int cell = static_cast<int>(v);
+        return static_cast<std::size_t>(
+            cell < 0 ? 0 : (cell >= HeightMap::side ? HeightMap::side - 1 : cell));
+    };
+    greys.resize(count + 1);
+    std::uint8_t highestGrey = 0;
+    for (std::size_t j = 0; j <= count; ++j) {
+        const MapPoint at = pointAt(j);
+        const std::uint8_t grey = cells[cellOf(at.y) * HeightMap::side + cellOf(at.x)];
+        greys[j] = grey;
+        highestGrey = std::max(highestGrey, grey);
+    }
+    m_top = std::max(m_top, highestGrey / 16.0);
+
+    if (groupSize == 1) {
+        for (std::size_t j = 0; j <= count; ++j)
+            m_ground.push_back({ startX + static_cast<double>(j) * sampleStep, greys[j] / 16.0 });
+    } else {
+        std::size_t group = inGroup;
+        double highest = groupTop;
+        for (std::size_t j = 0; j <= count; ++j) {
+            const double here = greys[j] / 16.0;
+            if (group == 0) {
+                highest = here;
+                m_ground.push_back({ startX + static_cast<double>(j) * sampleStep, here });
+            } else if (here > highest) {
+                highest = here;
+                m_ground.back().y = here;
+            }
+            if (++group == groupSize)
+                group = 0;
+        }
+        inGroup = group;
+        groupTop = highest;
+    }
+
+    if (!leg.rise)
+        return;
+    const double from = *a.elevation;
+    const double rise = *leg.rise;
+    // Ground that nowhere rises above the lower end by the margin buries nothing.
+    if (highestGrey / 16.0 - std::min(from, from + rise) <= buriedMargin)
+        return;
+    // The start is the gate itself, which the check of its posts covers.
+    for (std::size_t j = 1; j <= count; ++j) {
+        const double t = static_cast<double>(j) * sampleStep * perCell;
+        if (greys[j] / 16.0 - (from + t * rise) > buriedMargin) {
+            leg.buriedAt = pointAt(j);
+            leg.buriedX = startX + static_cast<double>(j) * sampleStep;
+            return;
+        }
+    }
+}
+
+std::optional<ProfileHit> ElevationProfile::hit(const ProfileFrame &frame, ViewPoint point) const
+{
+    std::optional<ProfileHit> best;
+    double bestDistance = 0;
+    for (std::size_t i = 0; i < m_gates.size(); ++i) {
+        if (!m_gates[i].elevation)
+            continue;
+        const ViewPoint dot = frame.toView({ m_gates[i].x, *m_gates[i].elevation });
+        const double d = std::hypot(dot.x - point.x, dot.y - point.y);
+        if (d <= hitRadius && (!best || d <= bestDistance)) {
+            best = ProfileHit { ProfileHit::Kind::Gate, i };
+            bestDistance = d;
+        }
+    }
+    if (best)
+        return best;
+    if (point.y < frame.topEdge() || point.y > frame.bottomEdge())
+        return std::nullopt;
+    const double x = frame.toProfile(point).x;
+    // The legs lie left to right; the first whose stretch holds x.
+    const auto leg = std::partition_point(
+        m_legs.begin(), m_legs.end(), [&](const ProfileLeg &l) { return m_gates[l.to].x < x; });
+    if (leg == m_legs.end() || m_gates[leg->from].x > x)
+        return std::nullopt;
+    return ProfileHit { ProfileHit::Kind::Leg, static_cast<std::size_t>(leg - m_legs.begin()) };
+}
+
+std::string ElevationProfile::text(const ProfileHit &hit) const
+{
+    if (hit.kind == ProfileHit::Kind::Gate) {
+        const ProfileGate &gate = m_gates.at(hit.item);
+        std::string text = "Race gate " + std::to_string(gate.index + 1) + ": ";
+        text += gate.elevation ? "elevation " + routeNumber(*gate.elevation) : "no elevation";
+        if (gate.ground)
+            text += ", ground " + routeNumber(*gate.ground);
+        return text;
+    }
+    const ProfileLeg &leg = m_legs.at(hit.item);
+    std::string text = "Race gates " + std::to_string(m_gates[leg.from].index + 1) + " to "
+        + std::to_string(m_gates[leg.to].index + 1) + ": " + routeNumber(leg.length) + " cells";
+    if (leg.rise) {
+        text += ", rise " + routeNumber(*leg.rise);
+        if (leg.length > 0)
+            text += ", grade " + routeNumber(*leg.rise / leg.length) + " per cell";
+    }
+    if (leg.buriedAt)
+        text += ", into the ground at " + routeNumber(leg.buriedAt->x) + ", "
+            + routeNumber(leg.buriedAt->y);
+    return text;
+}
+
+} // namespace orvanel

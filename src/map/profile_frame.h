@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The Orvanel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "elevation_profile.h"
+#include "map_view.h"
+
+namespace orvanel {
+
+// The profile drawn in a view of a given size in pixels: the route's length across the plot
+// area, the profile's elevations from its bottom up, with margins for the numbers.
+class ProfileFrame
+{
+public:
+    static constexpr double margin = 14;
+
+    ProfileFrame(const ElevationProfile &profile, double width, double height);
+
+    ViewPoint toView(ProfilePoint point) const;
+    ProfilePoint toProfile(ViewPoint point) const;
+
+    // The plot area inside the margins.
+    double left() const { return margin; }
+    double right() const { return margin + m_plotWidth; }
+    double topEdge() const { return margin; }
+    double bottomEdge() const { return margin + m_plotHeight; }
+
+private:
+    double m_length;
+    double m_bottom;
+    double m_span;
+    double m_plotWidth;
+    double m_plotHeight;
+};
+
+} // namespace orvanel

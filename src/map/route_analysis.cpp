@@ -1,0 +1,345 @@
+// SPDX-FileCopyrightText: 2026 The Orvanel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "route_analysis.h"
+
+#include "ground_check.h"
+#include "segment_grid.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <tuple>
+
+namespace orvanel {
+
+namespace {
+
+std::string legName(const ElevationProfile &profile, const ProfileLeg &leg)
+{
+    return "race gates " + std::to_string(profile.gates()[leg.from].index + 1) + " to "
+        + std::to_string(profile.gates()[leg.to].index + 1);
+}
+
+std::string pointText(MapPoint point)
+{
+    return routeNumber(point.x) + ", " + routeNumber(point.y);
+}
+
+// Gathers the findings kind by kind, at most the limit of each, and notes a kind that had more.
+class Findings
+{
+public:
+    // Whether there is room for another of this kind; counts the one that finds none.
+    bool room(FindingKind kind)
+    {
+        if (m_lists[index(kind)].size() < static_cast<std::size_t>(route::findingsPerKindLimit))
+            return true;
+        m_more[index(kind)] = true;
+        return false;
+    }
+
+    void add(RouteFinding finding)
+    {
+        if (room(finding.kind))
+            m_lists[index(finding.kind)].push_back(std::move(finding));
+    }
+
+    // The kinds in their order, the note of each kind that had more after its findings.
+    std::vector<RouteFinding> take()
+    {
+        std::size_t total = 0;
+        for (const auto &list : m_lists)
+            total += list.size() + 1;
+        std::vector<RouteFinding> result;
+        result.reserve(total);
+        for (std::size_t k = 0; k < kinds; ++k) {
+            for (RouteFinding &finding : m_lists[k])
+                result.push_back(std::move(finding));
+            if (m_more[k]) {
+                const auto kind = static_cast<FindingKind>(k);
+                result.push_back({ kind, {},
+                    std::string(findingKindName(kind)) + ": only the first "
+                        + std::to_string(route::findingsPerKindLimit) + " are listed",
+                    std::nullopt });
+            }
+        }
+        return result;
+    }
+
+private:
+    static constexpr std::size_t kinds = static_cast<std::size_t>(FindingKind::BuriedLeg) + 1;
+    static std::size_t index(FindingKind kind) { return static_cast<std::size_t>(kind); }
+
+    std::array<std::vector<RouteFinding>, kinds> m_lists;
+    std::array<bool, kinds> m_more {};
+};
+
+struct ListedGate
+{
+    GateRef ref;
+    const RouteGate *gate;
+};
+
+void checkLists(const RouteInput &input, Findings &findings)
+{
+    for (std::size_t i = 0; i < input.race.size(); ++i) {
+        const GateRef ref { MapList::Race, static_cast<int>(i) };
+        if (!input.race[i].geometry)
+            findings.add({ FindingKind::NotDrawn, { ref },
+                gateName(ref, true) + " is not drawn: its posts are not on the map", {} });
+        if (i == 0 && !input.race[i].startPole)
+            findings.add({ FindingKind::StartPole, { ref },
+                "The race list does not begin with a start pole", {} });
+        if (i > 0 && input.race[i].startPole)
+            findings.add({ FindingKind::StartPole, { ref },
+                gateName(ref, true) + " is a start pole, but only the first race gate may be one",
+                {} });
+    }
+    for (std::size_t i = 0; i < input.other.size(); ++i) {
+        const GateRef ref { MapList::Other, static_cast<int>(i) };
+        if (!input.other[i].geometry)
+            findings.add({ FindingKind::NotDrawn, { ref },
+                gateName(ref, true) + " is not drawn: its posts are not on the map", {} });
+        if (input.other[i].startPole)
+            findings.add({ FindingKind::StartPole, { ref },
+                gateName(ref, true)
+                    + " is a start pole, but the start pole belongs first in the race list",
+                {} });
+    }
+}
+
+void checkFacing(const RouteInput &input, const ElevationProfile &profile, Findings &findings)
+{
+    const auto &gates = profile.gates();
+    if (gates.size() < 2)
+        return;
+    for (std::size_t k = 0; k < gates.size(); ++k) {
+        const GateGeometry &gate = *input.race[static_cast<std::size_t>(gates[k].index)].geometry;
+        // The leg to the next gate; the last gate has only the leg into it.
+        const MapPoint from = k + 1 < gates.size() ? gates[k].middle : gates[k - 1].middle;
+        const MapPoint to = k + 1 < gates.size() ? gates[k + 1].middle : gates[k].middle;
+        const double legX = to.x - from.x;
+        const double legY = to.y - from.y;
+        // With the left post on the driver's left and X right, Y down on the map, forward is
+        // the post line turned a quarter anticlockwise: (dy, -dx).
+        const double forwardX = gate.lineEnd.y - gate.left.y;
+        const double forwardY = -(gate.lineEnd.x - gate.left.x);
+        if ((legX == 0 && legY == 0) || (forwardX == 0 && forwardY == 0))
+            continue;
+        const double dot = forwardX * legX + forwardY * legY;
+        const double cross = forwardX * legY - forwardY * legX;
+        const double degrees = std::atan2(std::abs(cross), dot) * 180 / std::numbers::pi;
+        if (degrees > route::facingLimitDegrees) {
+            const GateRef ref { MapList::Race, gates[k].index };
+            findings.add({ FindingKind::Facing, { ref },
+                gateName(ref, true) + " faces away from the route", {} });
+        }
+    }
+}
+
+std::vector<ListedGate> drawnGates(const RouteInput &input)
+{
+    std::vector<ListedGate> drawn;
+    drawn.reserve(input.race.size() + input.other.size());
+    for (const auto &[list, gates] :
+        { std::pair { MapList::Race, input.race }, std::pair { MapList::Other, input.other } }) {
+        for (std::size_t i = 0; i < gates.size(); ++i) {
+            if (gates[i].geometry)
+                drawn.push_back({ { list, static_cast<int>(i) }, &gates[i] });
+        }
+    }
+    return drawn;
+}
+
+// Pairs of segments that cross, sorted; one more than the limit at most, so that the caller
+// knows there were more.
+template <typename Skip>
+std::vector<std::tuple<std::size_t, std::size_t, MapPoint>> crossings(
+    const std::vector<Segment> &segments, Skip skip)
+{
+    std::vector<std::tuple<std::size_t, std::size_t, MapPoint>> found;
+    const SegmentGrid grid(segments);
+    grid.forEachNearPair([&](std::size_t i, std::size_t j) {
+        if (!skip(i, j) && segmentsCross(segments[i], segments[j]))
+            found.emplace_back(i, j, crossingPoint(segments[i], segments[j]));
+        return found.size() <= static_cast<std::size_t>(route::findingsPerKindLimit);
+    });
+    std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) {
+        return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
+    });
+    return found;
+}
+
+void checkCrossingGates(const std::vector<ListedGate> &drawn, Findings &findings)
+{
+    std::vector<Segment> lines;
+    lines.reserve(drawn.size());
+    for (const ListedGate &g : drawn)
+        lines.push_back({ g.gate->geometry->left, g.gate->geometry->lineEnd });
+    for (const auto &[i, j, point] :
+        crossings(lines, [](std::size_t, std::size_t) { return false; })) {
+        const GateRef a = drawn[i].ref;
+        const GateRef b = drawn[j].ref;
+        findings.add({ FindingKind::CrossingGates, { a, b },
+            gateName(a, true) + " crosses " + gateName(b, false), point });
+    }
+}
+
+void checkCrossingRoute(const ElevationProfile &profile, Findings &findings)
+{
+    const auto &legs = profile.legs();
+    std::vector<Segment> segments;
+    segments.reserve(legs.size());
+    for (const ProfileLeg &leg : legs)
+        segments.push_back({ profile.gates()[leg.from].middle, profile.gates()[leg.to].middle });
+    // Neighbouring legs share a gate and may turn back over each other at it.
+    const auto neighbours = [](std::size_t i, std::size_t j) { return j - i < 2; };
+    for (const auto &[i, j, point] : crossings(segments, neighbours)) {
+        findings.add({ FindingKind::CrossingRoute,
+            { GateRef { MapList::Race, profile.gates()[legs[i].from].index },
+                GateRef { MapList::Race, profile.gates()[legs[j].from].index } },
+            "The route crosses itself: " + legName(profile, legs[i]) + " and "
+                + legName(profile, legs[j]),
+            point });
+    }
+}
+
+void checkStacked(const std::vector<ListedGate> &drawn, Findings &findings)
+{
+    // The left posts sorted by the cell they stand in: a stacked gate's left post stands in the
+    // same cell or a neighbour of the other's left or right post.
+    using Key = std::pair<int, int>;
+    const auto cell = [](MapPoint p) {
+        return Key { static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)) };
+    };
+    std::vector<std::pair<Key, std::size_t>> byLeft;
+    byLeft.reserve(drawn.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        byLeft.emplace_back(cell(drawn[i].gate->geometry->left), i);
+    std::sort(byLeft.begin(), byLeft.end());
+
+    const auto near = [](MapPoint a, MapPoint b) {
+        return std::hypot(a.x - b.x, a.y - b.y) < route::stackedDistance;
+    };
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    for (std::size_t i = 0;
+         i < drawn.size() && pairs.size() <= static_cast<std::size_t>(route::findingsPerKindLimit);
+         ++i) {
+        const GateGeometry &g = *drawn[i].gate->geometry;
+        // The other gate the same way round near this left post, or turned about (its posts
+        // swapped) near this right post.
+        for (const bool turned : { false, true }) {
+            const Key centre = cell(turned ? g.right : g.left);
+            // Sorted by column, then row: each neighbouring column's three rows lie together.
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int column = centre.first + dx;
+                auto it = std::lower_bound(byLeft.begin(), byLeft.end(),
+                    std::pair { Key { column, centre.second - 1 }, std::size_t { 0 } });
+                for (; it != byLeft.end() && it->first.first == column
+                     && it->first.second <= centre.second + 1;
+                     ++it) {
+                    const std::size_t j = it->second;
+                    const GateGeometry &h = *drawn[j].gate->geometry;
+                    if (j > i
+                        && (turned ? near(g.left, h.right) && near(g.right, h.left)
+                                   : near(g.left, h.left) && near(g.right, h.right)))
+                        pairs.emplace_back(i, j);
+                }
+            }
+        }
+    }
+    std::sort(pairs.begin(), pairs.end());
+    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+    for (const auto &[i, j] : pairs) {
+        const GateRef a = drawn[i].ref;
+        const GateRef b = drawn[j].ref;
+        findings.add({ FindingKind::StackedGates, { a, b },
+            gateName(a, true) + " stands on " + gateName(b, false), {} });
+    }
+}
+
+void checkGround(const RouteInput &input, const ElevationProfile &profile, Findings &findings)
+{
+    for (const auto &[list, gates] :
+        { std::pair { MapList::Race, input.race }, std::pair { MapList::Other, input.other } }) {
+        for (std::size_t i = 0; i < gates.size(); ++i) {
+            const RouteGate &gate = gates[i];
+            if (!gate.geometry || !gate.elevation)
+                continue;
+            // The right post where the entry puts it, as the map's own check has it.
+            const GroundCheck check(*input.ground,
+                { gate.geometry->left.x, gate.geometry->left.y, gate.geometry->right.x,
+                    gate.geometry->right.y, *gate.elevation });
+            if (!check.off())
+                continue;
+            if (!findings.room(FindingKind::OffGround))
+                break;
+            std::string detail = check.text();
+            detail.front() = static_cast<char>(detail.front() - 'A' + 'a');
+            const GateRef ref { list, static_cast<int>(i) };
+            findings.add({ FindingKind::OffGround, { ref },
+                gateName(ref, true) + " stands off the ground: " + detail, {} });
+        }
+    }
+    for (const ProfileLeg &leg : profile.legs()) {
+        if (!leg.buriedAt)
+            continue;
+        findings.add({ FindingKind::BuriedLeg,
+            { GateRef { MapList::Race, profile.gates()[leg.from].index },
+                GateRef { MapList::Race, profile.gates()[leg.to].index } },
+            "The leg of " + legName(profile, leg) + " runs into the ground at "
+                + pointText(*leg.buriedAt),
+            leg.buriedAt });
+    }
+}
+
+} // namespace
+
+const char *findingKindName(FindingKind kind)
+{
+    switch (kind) {
+    case FindingKind::NotDrawn:
+        return "Not drawn";
+    case FindingKind::StartPole:
+        return "Start pole";
+    case FindingKind::Facing:
+        return "Facing";
+    case FindingKind::StackedGates:
+        return "Stacked gates";
+    case FindingKind::CrossingGates:
+        return "Crossing gates";
+    case FindingKind::CrossingRoute:
+        return "Crossing route";
+    case FindingKind::OffGround:
+        return "Off the ground";
+    case FindingKind::BuriedLeg:
+        return "Buried leg";
+    }
+    return "";
+}
+
+std::string gateName(const GateRef &gate, bool capital)
+{
+    const char *kind = gate.list == MapList::Race ? (capital ? "Race gate " : "race gate ")
+                                                  : (capital ? "Non-race gate " : "non-race gate ");
+    return kind + std::to_string(gate.index + 1);
+}
+
+RouteAnalysis analyseRoute(const RouteInput &input)
+{
+    RouteAnalysis result { {}, ElevationProfile(input.race, input.ground) };
+    Findings findings;
+    checkLists(input, findings);
+    checkFacing(input, result.profile, findings);
+    const std::vector<ListedGate> drawn = drawnGates(input);
+    checkStacked(drawn, findings);
+    checkCrossingGates(drawn, findings);
+    checkCrossingRoute(result.profile, findings);
+    if (input.ground)
+        checkGround(input, result.profile, findings);
+    result.findings = findings.take();
+    return result;
+}
+
+} // namespace orvanel

@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 The Orvanel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "elevation_profile.h"
+#include "gate_geometry.h"
+#include "height_map.h"
+#include "route_gate.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace orvanel {
+
+// What a finding is about, in the order the check lists them.
+enum class FindingKind {
+    NotDrawn,
+    StartPole,
+    Facing,
+    StackedGates,
+    CrossingGates,
+    CrossingRoute,
+    OffGround,
+    BuriedLeg,
+};
+
+// The user's name of a kind: "Crossing route".
+const char *findingKindName(FindingKind kind);
+
+// One mistake of the route, with the gates it concerns (one or two, none for the note that a
+// kind has more findings than are listed) and the text the check shows.
+struct RouteFinding
+{
+    FindingKind kind;
+    std::vector<GateRef> gates;
+    std::string text;
+    // Where on the map it is, where one point says it: a crossing, the first buried point.
+    std::optional<MapPoint> point;
+    friend bool operator==(const RouteFinding &, const RouteFinding &) = default;
+};
+
+// The thresholds of the check.
+namespace route {
+// A race gate faces away from the route when its forward direction and its leg make an
+// angle over this many degrees.
+inline constexpr double facingLimitDegrees = 90;
+// Two gates are stacked when their posts are each less than this many cells apart.
+inline constexpr double stackedDistance = 1;
+// At most this many findings of one kind are listed; a note says when there are more.
+inline constexpr int findingsPerKindLimit = 200;
+} // namespace route
+
+// The route as a user sees it: every finding of both lists' gates, and the race route's
+// elevation profile over the ground when one is given.
+struct RouteAnalysis
+{
+    std::vector<RouteFinding> findings;
+    ElevationProfile profile;
+};
+
+struct RouteInput
+{
+    std::span<const RouteGate> race;
+    std::span<const RouteGate> other;
+    const HeightMap *ground = nullptr;
+};
+
+RouteAnalysis analyseRoute(const RouteInput &input);
+
+// "Race gate 4", "non-race gate 2" (capital or not): the gate as the map names it, by its place
+// in its list counted from 1.
+std::string gateName(const GateRef &gate, bool capital);
+
+} // namespace orvanel

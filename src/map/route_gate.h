@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The Orvanel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "gate_geometry.h"
+#include "track_map.h"
+
+#include <optional>
+#include <string_view>
+
+namespace orvanel {
+
+// One gate of one list, by its index there.
+struct GateRef
+{
+    MapList list;
+    int index;
+    friend bool operator==(const GateRef &, const GateRef &) = default;
+};
+
+// One entry as the route check reads it: the gate the map draws (none when it draws none), the
+// entry's elevation, and whether it is a start pole.
+struct RouteGate
+{
+    std::optional<GateGeometry> geometry;
+    std::optional<double> elevation;
+    bool startPole = false;
+
+    static RouteGate fromEntry(std::string_view entry);
+    friend bool operator==(const RouteGate &, const RouteGate &) = default;
+};
+
+} // namespace orvanel

@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 The Orvanel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/editor_state.h"
+#include "route_analysis.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvanel {
+
+// The route's findings and profile, kept in step with the editor's lists and the ground. The
+// entries are read as their lists change; the analysis runs when it is next read after a
+// change, once however many changes came before, and never when nothing changed. Building
+// one costs nothing until it is first read.
+class RouteModel
+{
+public:
+    // Where the ground comes from (nothing while no height map is loaded), and the signal that
+    // tells of a new or cleared one.
+    using GroundReader = std::function<const HeightMap *()>;
+
+    explicit RouteModel(const EditorState &state, GroundReader ground = {},
+        const Signal<> *groundChanged = nullptr);
+    RouteModel(const RouteModel &) = delete;
+    RouteModel &operator=(const RouteModel &) = delete;
+
+    const RouteAnalysis &analysis();
+    const std::vector<RouteFinding> &findings() { return analysis().findings; }
+    const ElevationProfile &profile() { return analysis().profile; }
+    // Whether a finding names the gate: the map marks such gates.
+    bool marked(const GateRef &gate);
+    // The texts of the findings that name the gate, in their order, one a line: for the gate's
+    // tooltip on the map. Empty when none does.
+    std::string notes(const GateRef &gate);
+
+    // Every gate a finding names, each once, race gates first, each list in its order.
+    const std::vector<GateRef> &markedGates();
+    // The gates of a list as the check read them.
+    const std::vector<RouteGate> &gates(MapList list) const
+    {
+        return list == MapList::Race ? m_race : m_other;
+    }
+
+    // Counts the analyses run, so that a view can tell whether what it shows is still current.
+    std::uint64_t generation() const { return m_generation; }
+
+    // After every change of what the route is made of (not after a new selection). Read the
+    // findings again to see the new ones.
+    Signal<> changed;
+
+private:
+    void follow(const GateList &list, std::vector<RouteGate> &gates);
+    void inputChanged();
+
+    GroundReader m_ground;
+    std::vector<RouteGate> m_race;
+    std::vector<RouteGate> m_other;
+    std::optional<RouteAnalysis> m_analysis;
+    std::vector<bool> m_markedRace;
+    std::vector<bool> m_markedOther;
+    std::vector<GateRef> m_markedGates;
+    std::uint64_t m_generation = 0;
+    // Last, so they end first.
+    Connections m_subscriptions;
+};
+
+} // namespace orvanel

@@ -1,0 +1,138 @@
+// SPDX-FileCopyrightText: 2026 The Orvanel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "segment_grid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace orvanel {
+
+namespace {
+
+double orient(MapPoint a, MapPoint b, MapPoint c)
+{
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+int sign(double v)
+{
+    return (v > 0) - (v < 0);
+}
+
+// Enough buckets that a few short segments share each, few enough that building stays cheap.
+constexpr int largestSide = 128;
+// A segment is put into every bucket within this share of a cell of it, so that rounding in
+// the clipping never loses a bucket where it crosses another.
+constexpr double bucketSlack = 1e-6;
+
+} // namespace
+
+bool segmentsCross(const Segment &s, const Segment &t)
+{
+    const int d1 = sign(orient(s.a, s.b, t.a));
+    const int d2 = sign(orient(s.a, s.b, t.b));
+    const int d3 = sign(orient(t.a, t.b, s.a));
+    const int d4 = sign(orient(t.a, t.b, s.b));
+    return d1 * d2 < 0 && d3 * d4 < 0;
+}
+
+MapPoint crossingPoint(const Segment &s, const Segment &t)
+{
+    const double d1 = orient(t.a, t.b, s.a);
+    const double d2 = orient(t.a, t.b, s.b);
+    const double share = d1 / (d1 - d2);
+    return { s.a.x + share * (s.b.x - s.a.x), s.a.y + share * (s.b.y - s.a.y) };
+}
+
+SegmentGrid::SegmentGrid(std::span<const Segment> segments)
+    : m_segments(segments)
+    , m_side(
+          std::clamp(static_cast<int>(std::ceil(std::sqrt(static_cast<double>(segments.size())))),
+              1, largestSide))
+    , m_cell(mapSize / m_side)
+{
+    const std::size_t bucketCount = static_cast<std::size_t>(m_side) * m_side;
+    m_first.assign(segments.size() + 1, 0);
+    std::vector<std::size_t> counts(bucketCount + 1, 0);
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        buckets(segments[i], [&](std::size_t bucket) {
+            ++counts[bucket];
+            ++m_first[i + 1];
+        });
+    }
+    m_start.assign(bucketCount + 1, 0);
+    for (std::size_t b = 0; b < bucketCount; ++b)
+        m_start[b + 1] = m_start[b] + counts[b];
+    for (std::size_t i = 0; i < segments.size(); ++i)
+        m_first[i + 1] += m_first[i];
+    m_members.resize(m_start.back());
+    m_bucketsOf.resize(m_first.back());
+    std::vector<std::size_t> fill(m_start.begin(), m_start.end() - 1);
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        std::size_t next = m_first[i];
+        buckets(segments[i], [&](std::size_t bucket) {
+            m_members[fill[bucket]++] = i;
+            m_bucketsOf[next++] = bucket;
+        });
+    }
+}
+
+template <typename Visit> void SegmentGrid::buckets(const Segment &segment, Visit visit) const
+{
+    const auto index = [this](double v) {
+        const double cell = std::floor(v / m_cell);
+        // Also a NaN, which no gate on the map has, lands somewhere.
+        if (!(cell >= 0))
+            return 0;
+        return static_cast<int>(std::min(cell, static_cast<double>(m_side - 1)));
+    };
+    const double slack = bucketSlack * m_cell;
+    MapPoint a = segment.a;
+    MapPoint b = segment.b;
+    if (a.x > b.x)
+        std::swap(a, b);
+    const int firstColumn = index(a.x - slack);
+    const int lastColumn = index(b.x + slack);
+    const double dx = b.x - a.x;
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+        // The part of the segment over this column, widened by the slack.
+        double from = std::max(a.x, column * m_cell - slack);
+        double to = std::min(b.x, (column + 1) * m_cell + slack);
+        double y0 = a.y;
+        double y1 = b.y;
+        if (dx > 0) {
+            y0 = a.y + (from - a.x) / dx * (b.y - a.y);
+            y1 = a.y + (to - a.x) / dx * (b.y - a.y);
+        }
+        if (y0 > y1)
+            std::swap(y0, y1);
+        const int firstRow = index(y0 - slack);
+        const int lastRow = index(y1 + slack);
+        for (int row = firstRow; row <= lastRow; ++row)
+            visit(static_cast<std::size_t>(row) * m_side + static_cast<std::size_t>(column));
+    }
+}
+
+void SegmentGrid::forEachNearPair(const std::function<bool(std::size_t, std::size_t)> &visit) const
+{
+    // The last segment each one was paired with, so that a pair sharing several buckets is
+    // visited once.
+    constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
+    std::vector<std::size_t> pairedWith(m_segments.size(), none);
+    for (std::size_t i = 0; i < m_segments.size(); ++i) {
+        for (std::size_t k = m_first[i]; k < m_first[i + 1]; ++k) {
+            const std::size_t bucket = m_bucketsOf[k];
+            for (std::size_t m = m_start[bucket]; m < m_start[bucket + 1]; ++m) {
+                const std::size_t j = m_members[m];
+                if (j <= i || pairedWith[j] == i)
+                    continue;
+                pairedWith[j] = i;
+                if (!visit(i, j))
+                    return;
+            }
+        }
+    }
+}
+
+} // namespace orvanel

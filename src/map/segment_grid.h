@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The Orvanel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "gate_geometry.h"
+
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <vector>
+
+namespace orvanel {
+
+struct Segment
+{
+    MapPoint a;
+    MapPoint b;
+};
+
+// Whether two segments cross at a point inside both: segments that only touch (an end on the
+// other segment, or a shared end) or that lie on one line do not.
+bool segmentsCross(const Segment &s, const Segment &t);
+
+// The point where two crossing segments cross.
+MapPoint crossingPoint(const Segment &s, const Segment &t);
+
+// Segments on the map sorted into a uniform grid of square buckets, each segment into every
+// bucket it passes through, so that only segments that share a bucket need comparing: about
+// one bucket per segment, the cost of a search grows with the segments and their length
+// instead of with the square of their number.
+class SegmentGrid
+{
+public:
+    explicit SegmentGrid(std::span<const Segment> segments);
+
+    // Calls visit(i, j), i < j, once for each pair of segments that share a bucket, until it
+    // returns false.
+    void forEachNearPair(const std::function<bool(std::size_t, std::size_t)> &visit) const;
+
+    int side() const { return m_side; }
+
+private:
+    template <typename Visit> void buckets(const Segment &segment, Visit visit) const;
+
+    std::span<const Segment> m_segments;
+    int m_side;
+    double m_cell;
+    // Bucket b holds m_members[m_start[b] .. m_start[b + 1]); segment i lies in the buckets
+    // m_bucketsOf[m_first[i] .. m_first[i + 1]).
+    std::vector<std::size_t> m_start;
+    std::vector<std::size_t> m_members;
+    std::vector<std::size_t> m_first;
+    std::vector<std::size_t> m_bucketsOf;
+};
+
+} // namespace orvanel

@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 The Orvanel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "map/map_view.h"
+#include "map/route_model.h"
+
+#include <QColor>
+#include <QImage>
+
+#include <optional>
+
+class QPainter;
+
+namespace orvanel {
+
+// The route's marks on the map: a ring round the middle of every gate a finding names, and a
+// wider one round the gate last chosen from the route panel, which may lie in a list that
+// takes no input and so shows no selection of its own. Painted over the gates, from the
+// route model's own reading of the lists.
+class RouteMarks
+{
+public:
+    static constexpr QColor markColour { 220, 0, 160 };
+    static constexpr QColor chosenColour { 255, 255, 0 };
+
+    explicit RouteMarks(RouteModel &model)
+        : m_model(model)
+    { }
+
+    void choose(std::optional<GateRef> gate) { m_chosen = gate; }
+    const std::optional<GateRef> &chosen() const { return m_chosen; }
+
+    void paint(QPainter &painter, const MapView &view);
+
+private:
+    RouteModel &m_model;
+    std::optional<GateRef> m_chosen;
+    QImage m_sprite;
+};
+
+} // namespace orvanel

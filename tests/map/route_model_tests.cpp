@@ -1,0 +1,169 @@
+// SPDX-FileCopyrightText: 2026 The Orvanel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "map/route_model.h"
+#include "route_entries.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace orvanel {
+namespace {
+
+using namespace testing;
+
+const std::string pole = gateAround(100, 100, 0, 1, startPole);
+const std::string facingAway = gateAround(120, 100, 180);
+const std::string along = gateAround(140, 100, 0);
+
+struct RouteModelTest : ::testing::Test
+{
+    EditorState state;
+    HeightMap ground;
+    const HeightMap *loaded = nullptr;
+    Signal<> groundChanged;
+    RouteModel model { state, [this] { return loaded; }, &groundChanged };
+    int changes = 0;
+    Connection counting = model.changed.connect([this] { ++changes; });
+
+    // What a model built afresh over the same lists would find.
+    std::vector<RouteFinding> fresh() const
+    {
+        const auto race = routeGates(state.lstRace.entries());
+        const auto other = routeGates(state.lstOther.entries());
+        return analyseRoute({ race, other, loaded }).findings;
+    }
+};
+
+TEST_F(RouteModelTest, AnalysesNothingUntilFirstRead)
+{
+    state.lstRace.append(pole);
+    state.lstRace.append(facingAway);
+    EXPECT_EQ(model.generation(), 0u);
+    EXPECT_EQ(changes, 2);
+    ASSERT_EQ(model.findings().size(), 1u);
+    EXPECT_EQ(model.findings()[0].text, "Race gate 2 faces away from the route");
+    EXPECT_EQ(model.generation(), 1u);
+}
+
+TEST_F(RouteModelTest, FollowsEveryKindOfListChange)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(EditorState &)> change;
+    } steps[] = {
+        { "append", [](EditorState &s) { s.lstRace.append(pole); } },
+        { "append facing away", [](EditorState &s) { s.lstRace.append(facingAway); } },
+        { "append along", [](EditorState &s) { s.lstRace.append(along); } },
+        { "insert a second pole", [](EditorState &s) { s.lstRace.insert(1, pole); } },
+        { "remove the first", [](EditorState &s) { s.lstRace.remove(0); } },
+        { "non-race pole", [](EditorState &s) { s.lstOther.append(pole); } },
+        { "assign",
+            [](EditorState &s) {
+                s.lstRace.assign({ along, facingAway, "x" });
+            } },
+        { "clear", [](EditorState &s) { s.lstRace.clear(); } },
+        { "clear the other", [](EditorState &s) { s.lstOther.clear(); } },
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.name);
+        const int before = changes;
+        step.change(state);
+        EXPECT_EQ(changes, before + 1);
+        EXPECT_EQ(model.findings(), fresh());
+    }
+    EXPECT_TRUE(model.findings().empty());
+}
+
+TEST_F(RouteModelTest, ANewSelectionChangesNothing)
+{
+    state.lstRace.append(pole);
+    state.lstRace.append(facingAway);
+    model.findings();
+    const auto generation = model.generation();
+    state.lstRace.select(1);
+    state.lstRace.setEnabled(false);
+    EXPECT_EQ(changes, 2);
+    model.findings();
+    EXPECT_EQ(model.generation(), generation);
+}
+
+TEST_F(RouteModelTest, ManyChangesOneAnalysis)
+{
+    model.findings();
+    for (int i = 0; i < 5; ++i)
+        state.lstOther.append(gateAround(20 + 10 * i, 20, 0));
+    model.findings();
+    model.profile();
+    EXPECT_EQ(model.generation(), 2u);
+}
+
+TEST_F(RouteModelTest, FollowsTheGround)
+{
+    state.lstRace.append(gateAround(100, 100, 0, 6.25, startPole));
+    EXPECT_TRUE(model.findings().empty());
+    loaded = &ground; // flat at grey level 0: the gate stands 100 levels above it
+    groundChanged.emit();
+    EXPECT_EQ(changes, 2);
+    ASSERT_EQ(model.findings().size(), 1u);
+    EXPECT_EQ(model.findings()[0].kind, FindingKind::OffGround);
+    EXPECT_FALSE(model.profile().ground().empty());
+    loaded = nullptr;
+    groundChanged.emit();
+    EXPECT_TRUE(model.findings().empty());
+}
+
+TEST_F(RouteModelTest, MarksEveryGateAFindingNames)
+{
+    state.lstRace.assign({ pole, facingAway, along });
+    state.lstOther.assign({ gateAround(10, 10, 0), entry(50, 50, 55, 50), entry(52, 48, 52, 52) });
+    const std::vector<std::pair<GateRef, bool>> expected {
+        { { MapList::Race, 0 }, false },
+        { { MapList::Race, 1 }, true },
+        { { MapList::Race, 2 }, false },
+        { { MapList::Other, 0 }, false },
+        { { MapList::Other, 1 }, true },
+        { { MapList::Other, 2 }, true },
+        { { MapList::Other, 3 }, false },
+        { { MapList::Race, -1 }, false },
+    };
+    for (const auto &[gate, marked] : expected) {
+        SCOPED_TRACE(gate.index);
+        EXPECT_EQ(model.marked(gate), marked);
+        EXPECT_EQ(model.notes(gate).empty(), !marked);
+    }
+    EXPECT_EQ(model.markedGates(),
+        (std::vector<GateRef> {
+            { MapList::Race, 1 }, { MapList::Other, 1 }, { MapList::Other, 2 } }));
+    EXPECT_EQ(model.notes({ MapList::Race, 1 }), "Race gate 2 faces away from the route");
+    EXPECT_EQ(model.notes({ MapList::Other, 2 }), "Non-race gate 2 crosses non-race gate 3");
+}
+
+TEST_F(RouteModelTest, NotesGiveEveryFindingOfAGate)
+{
+    // Gate 2 faces away and stands across a non-race gate.
+    state.lstRace.assign({ pole, facingAway, along });
+    state.lstOther.assign({ entry(118, 100, 122, 100) });
+    EXPECT_EQ(model.notes({ MapList::Race, 1 }),
+        "Race gate 2 faces away from the route\nRace gate 2 crosses non-race gate 1");
+}
+
+TEST(RouteModel, EndsItsSubscriptionsWithItself)
+{
+    EditorState state;
+    Signal<> groundChanged;
+    {
+        RouteModel model(state, {}, &groundChanged);
+        state.lstRace.append(pole);
+        EXPECT_EQ(model.findings().size(), 0u);
+    }
+    // Nothing of the model is called any more.
+    state.lstRace.append(facingAway);
+    groundChanged.emit();
+}
+
+} // namespace
+} // namespace orvanel
