@@ -30,6 +30,7 @@ share/icons/hicolor/32x32/apps/orvanel.png
 share/icons/hicolor/48x48/apps/orvanel.png
 share/icons/hicolor/64x64/apps/orvanel.png
 share/icons/hicolor/scalable/apps/orvanel.svg
+share/lintian/overrides/orvanel
 share/man/man1/orvanel.1.gz
 share/metainfo/org.orvanel.Orvanel.metainfo.xml
 share/mime/packages/orvanel.xml"
@@ -46,7 +47,7 @@ grep -q '^MimeType=.*application/x-orvanel-checkpoint;' "$desktop" || fail "no M
 
 appstreamcli validate --no-net "$prefix/share/metainfo/org.orvanel.Orvanel.metainfo.xml" \
     || fail "appstreamcli refuses the catalogue entry"
-version="$("$prefix/bin/orvanel" --version | awk '{ print $2 }')"
+version="$("$prefix/bin/orvanel" --version | head -n 1 | awk '{ print $2 }')"
 grep -q "<release version=\"$version\"" "$prefix/share/metainfo/org.orvanel.Orvanel.metainfo.xml" \
     || fail "the catalogue entry has no release $version"
 
