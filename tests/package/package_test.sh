@@ -48,6 +48,13 @@ expected="./usr/bin/orvanel 755
 ./usr/share/icons/hicolor/48x48/apps/orvanel.png 644
 ./usr/share/icons/hicolor/64x64/apps/orvanel.png 644
 ./usr/share/icons/hicolor/scalable/apps/orvanel.svg 644
+./usr/share/icons/hicolor/128x128/mimetypes/application-x-orvanel-checkpoint.png 644
+./usr/share/icons/hicolor/16x16/mimetypes/application-x-orvanel-checkpoint.png 644
+./usr/share/icons/hicolor/256x256/mimetypes/application-x-orvanel-checkpoint.png 644
+./usr/share/icons/hicolor/32x32/mimetypes/application-x-orvanel-checkpoint.png 644
+./usr/share/icons/hicolor/48x48/mimetypes/application-x-orvanel-checkpoint.png 644
+./usr/share/icons/hicolor/64x64/mimetypes/application-x-orvanel-checkpoint.png 644
+./usr/share/icons/hicolor/scalable/mimetypes/application-x-orvanel-checkpoint.svg 644
 ./usr/share/lintian/overrides/orvanel 644
 ./usr/share/man/man1/orvanel.1.gz 644
 ./usr/share/metainfo/org.orvanel.Orvanel.metainfo.xml 644

@@ -65,9 +65,10 @@ TEST_F(WindowAccessibility, FieldsAreNamedByTheCaptionOverThemAndTheRestByWhatTh
         SCOPED_TRACE(c.control);
         auto &widget = findControl<QWidget>(*window, c.control);
         EXPECT_EQ(accessibleText(widget, QAccessible::Name), QString::fromUtf8(c.name));
-        if (c.description)
+        if (c.description) {
             EXPECT_EQ(
                 accessibleText(widget, QAccessible::Description), QString::fromUtf8(c.description));
+        }
     }
     // A field's value is its text, not its name.
     EXPECT_EQ(accessibleText(*field("X1val"), QAccessible::Value), "0");
