@@ -107,6 +107,7 @@ step() {
     case "$verb" in
     put)
         read -r name _ <<<"$rest"
+        mkdir -p "$(dirname "$folder/$name")"
         printf '%b' "${rest#"$name" }" >"$folder/$name"
         ;;
     click | rclick)
@@ -181,6 +182,22 @@ step() {
         box="$bx,$by ${bw}x$bh" area="$mx,$my ${mw}x$mh"
         if ((bx + bw / 2 < mx || bx + bw / 2 >= mx + mw || by + bh / 2 < my || by + bh / 2 >= my + mh)); then
             echo "\"$rest\" at $box is not over the main window at $area"
+            return 1
+        fi
+        ;;
+    closesave)
+        # Closing the changed track, Enter takes the question's default, Save, which writes
+        # the track's own file without a dialog and ends the program.
+        "$close" "$main"
+        local question
+        if ! question="$(wait_for_dialog Orvanel "$main" 10)"; then
+            echo "closing the changed track asked nothing"
+            return 1
+        fi
+        xdotool windowfocus --sync "$question"
+        xdotool key --clearmodifiers Return
+        if ! wait_until program_ended; then
+            echo "Save did not end the program; mapped windows: $(mapped_windows)"
             return 1
         fi
         ;;
@@ -424,6 +441,24 @@ windows Orvanel
 file out.chk $bytes"
 done
 
+# The user who loaded oval.chk, changed it, closed the window and pressed Enter on the question
+# finds oval.chk saved, and no other file.
+add_case loaded_changed_closed_save_writes_the_loaded_file "
+put oval.chk $T
+click LOAD
+windows Load Orvanel
+type oval.chk
+windows Load Orvanel popup
+key Escape
+windows Load Orvanel
+key Return
+windows Orvanel
+focus
+click Plot
+closesave
+file oval.chk 2 0\r\n010.000 010.000  010.000 015.000  00.00 BANNERS STRPOLE\r\n$E0\r\n\r\n
+files oval.chk"
+
 # The message for a refused FILE on the command line stands over the window, also where a
 # window manager has moved the window after it was shown.
 add_case refused_file_on_the_command_line_shows_over_the_window "
@@ -433,6 +468,20 @@ over Orvanel
 key Return
 windows Orvanel
 focus"
+
+# A FILE named in another folder: the Save dialog starts there, proposing Map1.chk.
+add_case save_starts_in_the_folder_of_the_named_file "
+put sub/track.chk $T
+args sub/track.chk
+windows Orvanel
+click SAVE
+windows Orvanel Save
+namebox Map1.chk
+type copy
+key Return
+windows Orvanel
+focus
+file sub/copy.chk $T"
 
 add_case list_popup_closed_then_a_click_reaches_save "
 click Plot
