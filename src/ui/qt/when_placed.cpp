@@ -47,6 +47,9 @@ private:
 
 void runWhenPlaced(QWidget &window, std::function<void()> action)
 {
+    // A window not yet shown gets its platform window now, to be watched until it is.
+    if (!window.windowHandle())
+        window.winId();
     QWindow *handle = window.windowHandle();
     if (!handle || handle->isExposed()) {
         QTimer::singleShot(0, &window, std::move(action));
