@@ -58,6 +58,19 @@ version="$("$prefix/bin/orvanel" --version | head -n 1 | awk '{ print $2 }')"
 grep -q "<release version=\"$version\"" "$prefix/share/metainfo/org.orvanel.Orvanel.metainfo.xml" \
     || fail "the catalogue entry has no release $version"
 
+# The addresses the build was given, and only those: no entry is left empty, and --help names
+# the catalogue entry's bug tracker, or none when it has none.
+metainfo="$prefix/share/metainfo/org.orvanel.Orvanel.metainfo.xml"
+grep -qE '<url type="[a-z]+"> *</url>|<image[^>]*> *</image>' "$metainfo" \
+    && fail "the catalogue entry has an empty address"
+bugs="$(sed -n 's|.*<url type="bugtracker">\(.*\)</url>.*|\1|p' "$metainfo" | sed 's/&amp;/\&/g')"
+help="$("$prefix/bin/orvanel" --help)"
+if [ -n "$bugs" ]; then
+    grep -qxF "Report bugs to: $bugs" <<<"$help" || fail "--help does not name the bug tracker $bugs"
+else
+    grep -q 'Report bugs' <<<"$help" && fail "--help names a bug tracker the build was not given"
+fi
+
 # The file type, in a database built from the system's types and ours: *.chk at weight 10, below
 # the default 50 of any other program's type for it.
 mkdir -p "$work/mime/packages"

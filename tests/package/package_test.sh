@@ -106,6 +106,12 @@ metainfo="$work/unpacked/usr/share/metainfo/org.orvanel.Orvanel.metainfo.xml"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" \
     || fail "the catalogue entry names no project licence"
 
+# The control file's Homepage is the catalogue entry's home page, and neither is there without
+# the other.
+homepage="$(sed -n 's|.*<url type="homepage">\(.*\)</url>.*|\1|p' "$metainfo" | sed 's/&amp;/\&/g')"
+[ "$(field Homepage)" = "$homepage" ] \
+    || fail "Homepage \"$(field Homepage)\", but the catalogue entry's home page is \"$homepage\""
+
 # No placeholder address in any installed file (compressed ones read unpacked) or the control
 # fields.
 placeholders="$(
