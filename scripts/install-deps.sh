@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation
     xvfb x11-utils xdotool openbox
+    dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
     clang libclang-rt-14-dev
     desktop-file-utils appstream shared-mime-info dpkg-dev lintian man-db
     python3

@@ -32,10 +32,10 @@ std::string withExtension(std::string path)
 
 } // namespace
 
-void newCommand(EditorState &s, Prompts &prompts, DirectionPreview &preview)
+bool newCommand(EditorState &s, Prompts &prompts, DirectionPreview &preview)
 {
     if (!prompts.confirm("Are you sure?", "Clear all fields"))
-        return;
+        return false;
     s.chkCount.write("0 0");
     s.lstRace.clear();
     s.lstOther.clear();
@@ -46,34 +46,61 @@ void newCommand(EditorState &s, Prompts &prompts, DirectionPreview &preview)
     STRPOLEtrue(s);
     preview.erasebox();
     s.mnuUndo.setEnabled(false);
+    return true;
 }
+
+namespace {
+
+CheckpointContent trackContent(const EditorState &s)
+{
+    return { s.chkCount.text(), firstEntries(s.lstRace, s.RaceCount),
+        firstEntries(s.lstOther, s.OtherCount) };
+}
+
+// A track with more gates than a file holds is refused with a message before anything is asked.
+bool fitsAFile(const CheckpointContent &content, Prompts &prompts)
+{
+    const std::size_t gates = content.race.size() + content.other.size();
+    if (gates <= static_cast<std::size_t>(maxWrittenEntries))
+        return true;
+    prompts.notice("A checkpoint file holds at most " + std::to_string(maxWrittenEntries)
+            + " gates. This track has " + std::to_string(gates) + ", so it was not saved.",
+        programTitle);
+    return false;
+}
+
+bool writeTrack(
+    EditorState &s, Prompts &prompts, const CheckpointContent &content, const std::string &path)
+{
+    if (const auto failure = saveCheckpointFile(path, chkWrite(content))) {
+        prompts.notice(*failure, programTitle);
+        return false;
+    }
+    s.mnuUndo.setEnabled(false);
+    return true;
+}
+
+} // namespace
 
 bool saveCommand(EditorState &s, Prompts &prompts)
 {
     // The lines are taken before the dialog opens.
-    CheckpointContent content { s.chkCount.text(), firstEntries(s.lstRace, s.RaceCount),
-        firstEntries(s.lstOther, s.OtherCount) };
-    if (content.race.size() + content.other.size() > static_cast<std::size_t>(maxWrittenEntries)) {
-        prompts.notice("A checkpoint file holds at most " + std::to_string(maxWrittenEntries)
-                + " gates. This track has "
-                + std::to_string(content.race.size() + content.other.size())
-                + ", so it was not saved.",
-            programTitle);
+    const CheckpointContent content = trackContent(s);
+    if (!fitsAFile(content, prompts))
         return false;
-    }
 
     s.cdbFileName = proposedFileName;
     const std::string chosen = prompts.saveFileName(checkpointFilter, s.cdbFileName);
     if (chosen.empty())
         return false;
     s.cdbFileName = withExtension(chosen);
+    return writeTrack(s, prompts, content, s.cdbFileName);
+}
 
-    if (const auto failure = saveCheckpointFile(s.cdbFileName, chkWrite(content))) {
-        prompts.notice(*failure, programTitle);
-        return false;
-    }
-    s.mnuUndo.setEnabled(false);
-    return true;
+bool saveFileCommand(EditorState &s, Prompts &prompts, const std::string &path)
+{
+    const CheckpointContent content = trackContent(s);
+    return fitsAFile(content, prompts) && writeTrack(s, prompts, content, path);
 }
 
 bool loadCommand(EditorState &s, Prompts &prompts)

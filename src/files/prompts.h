@@ -23,6 +23,9 @@ public:
     // The open dialog with one filter, starting at the dialog's last file name; the empty text
     // when cancelled.
     virtual std::string openFileName(const std::string &filter, const std::string &current) = 0;
+    // The next file dialog, Save's or Load's, starts in this folder (a file was named on the
+    // command line or dropped); the ones after it where the user left it.
+    virtual void browseFrom(const std::string &folder) = 0;
 };
 
 } // namespace orvanel

@@ -7,6 +7,8 @@
 #include "files/file_commands.h"
 #include "input_filter.h"
 
+#include <filesystem>
+
 namespace orvanel {
 
 Editor::Editor(Prompts &prompts, Surface &surface)
@@ -90,25 +92,38 @@ void Editor::plot()
 
 void Editor::newTrack()
 {
-    newCommand(m_state, m_prompts, m_preview);
+    // A fresh track has no file yet: the close question's Save must not write it over the
+    // track that was cleared.
+    if (newCommand(m_state, m_prompts, m_preview))
+        m_trackFile.reset();
 }
 
 void Editor::save()
 {
     if (saveCommand(m_state, m_prompts))
-        m_baseline.take(m_state);
+        tookFile(m_state.cdbFileName);
 }
 
 void Editor::load()
 {
     if (loadCommand(m_state, m_prompts))
-        m_baseline.take(m_state);
+        tookFile(m_state.cdbFileName);
 }
 
 void Editor::loadFile(const std::string &path)
 {
+    // The dialogs browse on from the file's folder, also when it is refused.
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty())
+        m_prompts.browseFrom(folder.string());
     if (loadFileCommand(m_state, m_prompts, path))
-        m_baseline.take(m_state);
+        tookFile(path);
+}
+
+void Editor::tookFile(const std::string &path)
+{
+    m_baseline.take(m_state);
+    m_trackFile = path;
 }
 
 void Editor::dropFiles(const std::vector<std::string> &paths)
@@ -130,7 +145,13 @@ bool Editor::mayClose()
         return true;
     switch (m_prompts.askSave(unsavedChangesQuestion, programTitle)) {
     case SaveChoice::Save:
-        save();
+        // Where the track came from, without a dialog; a track without a file asks for one.
+        if (m_trackFile) {
+            if (saveFileCommand(m_state, m_prompts, *m_trackFile))
+                m_baseline.take(m_state);
+        } else {
+            save();
+        }
         return !trackChanged();
     case SaveChoice::Discard:
         return true;

@@ -6,6 +6,7 @@
 #include "surface_direction_preview.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,16 +86,23 @@ public:
     // Whether the count line or a list differs from the last save or load, or from the start.
     bool trackChanged() const { return m_baseline.differs(m_state); }
     // The window is asked to close: true when it may. A changed track asks whether to save it
-    // first; a Save that is cancelled or fails keeps the window.
+    // first, to its file without a dialog, or through the Save dialog when it has none; a Save
+    // that is cancelled or fails keeps the window.
     bool mayClose();
+    // The file the track was last saved to or loaded from (through a dialog, named or dropped);
+    // none at the start and after New.
+    const std::optional<std::string> &trackFile() const { return m_trackFile; }
 
     bool isUserEditable(const Field &field) const;
 
 private:
+    void tookFile(const std::string &path);
+
     EditorState m_state;
     Prompts &m_prompts;
     SurfaceDirectionPreview m_preview;
     TrackBaseline m_baseline { m_state };
+    std::optional<std::string> m_trackFile;
 };
 
 } // namespace orvanel

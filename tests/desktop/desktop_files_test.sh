@@ -30,6 +30,14 @@ share/icons/hicolor/32x32/apps/orvanel.png
 share/icons/hicolor/48x48/apps/orvanel.png
 share/icons/hicolor/64x64/apps/orvanel.png
 share/icons/hicolor/scalable/apps/orvanel.svg
+share/icons/hicolor/128x128/mimetypes/application-x-orvanel-checkpoint.png
+share/icons/hicolor/16x16/mimetypes/application-x-orvanel-checkpoint.png
+share/icons/hicolor/256x256/mimetypes/application-x-orvanel-checkpoint.png
+share/icons/hicolor/32x32/mimetypes/application-x-orvanel-checkpoint.png
+share/icons/hicolor/48x48/mimetypes/application-x-orvanel-checkpoint.png
+share/icons/hicolor/64x64/mimetypes/application-x-orvanel-checkpoint.png
+share/icons/hicolor/scalable/mimetypes/application-x-orvanel-checkpoint.svg
+share/lintian/overrides/orvanel
 share/man/man1/orvanel.1.gz
 share/metainfo/org.orvanel.Orvanel.metainfo.xml
 share/mime/packages/orvanel.xml"
@@ -46,9 +54,22 @@ grep -q '^MimeType=.*application/x-orvanel-checkpoint;' "$desktop" || fail "no M
 
 appstreamcli validate --no-net "$prefix/share/metainfo/org.orvanel.Orvanel.metainfo.xml" \
     || fail "appstreamcli refuses the catalogue entry"
-version="$("$prefix/bin/orvanel" --version | awk '{ print $2 }')"
+version="$("$prefix/bin/orvanel" --version | head -n 1 | awk '{ print $2 }')"
 grep -q "<release version=\"$version\"" "$prefix/share/metainfo/org.orvanel.Orvanel.metainfo.xml" \
     || fail "the catalogue entry has no release $version"
+
+# The addresses the build was given, and only those: no entry is left empty, and --help names
+# the catalogue entry's bug tracker, or none when it has none.
+metainfo="$prefix/share/metainfo/org.orvanel.Orvanel.metainfo.xml"
+grep -qE '<url type="[a-z]+"> *</url>|<image[^>]*> *</image>' "$metainfo" \
+    && fail "the catalogue entry has an empty address"
+bugs="$(sed -n 's|.*<url type="bugtracker">\(.*\)</url>.*|\1|p' "$metainfo" | sed 's/&amp;/\&/g')"
+help="$("$prefix/bin/orvanel" --help)"
+if [ -n "$bugs" ]; then
+    grep -qxF "Report bugs to: $bugs" <<<"$help" || fail "--help does not name the bug tracker $bugs"
+else
+    grep -q 'Report bugs' <<<"$help" && fail "--help names a bug tracker the build was not given"
+fi
 
 # The file type, in a database built from the system's types and ours: *.chk at weight 10, below
 # the default 50 of any other program's type for it.
@@ -62,12 +83,19 @@ grep -qx 'application/x-orvanel-checkpoint text/plain' "$work/mime/subclasses" \
     || fail "the checkpoint type is no kind of text/plain"
 grep -q 'Orvanel checkpoint file' "$prefix/share/mime/packages/orvanel.xml" || fail "no comment"
 
-for size in 16 32 48 64 128 256; do
-    png="$prefix/share/icons/hicolor/${size}x${size}/apps/orvanel.png"
-    file -b "$png" | grep -q "^PNG image data, $size x $size," || fail "$png: $(file -b "$png")"
+# The program's icon and the checkpoint file's, each at every size with an alpha channel, and
+# as SVG; the file type names its icon.
+for icon in apps/orvanel mimetypes/application-x-orvanel-checkpoint; do
+    for size in 16 32 48 64 128 256; do
+        png="$prefix/share/icons/hicolor/${size}x${size}/$icon.png"
+        file -b "$png" | grep -q "^PNG image data, $size x $size, 8-bit/color RGBA," \
+            || fail "$png: $(file -b "$png")"
+    done
+    svg="$prefix/share/icons/hicolor/scalable/$icon.svg"
+    grep -q 'viewBox="0 0 32 32"' "$svg" || fail "$svg has no 32 x 32 view box"
 done
-svg="$prefix/share/icons/hicolor/scalable/apps/orvanel.svg"
-grep -q 'viewBox="0 0 32 32"' "$svg" || fail "the scalable icon has no 32 x 32 view box"
+grep -q '<icon name="application-x-orvanel-checkpoint"/>' "$prefix/share/mime/packages/orvanel.xml" \
+    || fail "the file type does not name its icon"
 
 # The manual page formats without a warning and names every option the program knows.
 man_page="$work/orvanel.1"

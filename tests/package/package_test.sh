@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the Debian package that make package builds: its name, control fields and contents
-# with dpkg-deb, lintian's verdict where Debian offers lintian, and the unpacked program's
-# version and menu entry.
+# with dpkg-deb, lintian's verdict at its most particular where Debian offers lintian, and in
+# the unpacked files the program's version, the licence, no placeholder address, Debian's
+# hardening and the menu entry.
 #
 #   package_test.sh PACKAGE.deb
 set -euo pipefail
@@ -48,6 +49,14 @@ expected="./usr/bin/orvanel 755
 ./usr/share/icons/hicolor/48x48/apps/orvanel.png 644
 ./usr/share/icons/hicolor/64x64/apps/orvanel.png 644
 ./usr/share/icons/hicolor/scalable/apps/orvanel.svg 644
+./usr/share/icons/hicolor/128x128/mimetypes/application-x-orvanel-checkpoint.png 644
+./usr/share/icons/hicolor/16x16/mimetypes/application-x-orvanel-checkpoint.png 644
+./usr/share/icons/hicolor/256x256/mimetypes/application-x-orvanel-checkpoint.png 644
+./usr/share/icons/hicolor/32x32/mimetypes/application-x-orvanel-checkpoint.png 644
+./usr/share/icons/hicolor/48x48/mimetypes/application-x-orvanel-checkpoint.png 644
+./usr/share/icons/hicolor/64x64/mimetypes/application-x-orvanel-checkpoint.png 644
+./usr/share/icons/hicolor/scalable/mimetypes/application-x-orvanel-checkpoint.svg 644
+./usr/share/lintian/overrides/orvanel 644
 ./usr/share/man/man1/orvanel.1.gz 644
 ./usr/share/metainfo/org.orvanel.Orvanel.metainfo.xml 644
 ./usr/share/mime/packages/orvanel.xml 644"
@@ -63,12 +72,15 @@ awk '{ print $2 }' <<<"$contents" | grep -vqx 'root/root' && fail "files not own
 awk '{ print $6 }' <<<"$contents" | grep -vqE '^\./(usr(/.*)?)?$' && fail "files outside /usr"
 
 if command -v lintian >/dev/null; then
-    # Errors and warnings fail; the info tags are shown.
+    # At its most particular (pedantic and experimental tags too): nothing may be reported above
+    # the classification tags, which only describe the package. Overridden tags are not shown.
     status=0
-    report="$(lintian -I --fail-on error,warning "$deb" 2>&1)" || status=$?
+    report="$(lintian --pedantic -I -E "$deb" 2>&1)" || status=$?
     report="$(grep -v 'running with root privileges' <<<"$report" || true)"
     [ -n "$report" ] && echo "lintian:"$'\n'"$report"
-    [ "$status" = 0 ] || fail "lintian reports errors or warnings, or failed (status $status)"
+    [ "$status" = 0 ] || fail "lintian failed (status $status)"
+    above="$(grep -E '^[EWIPX]: ' <<<"$report" || true)"
+    [ -z "$above" ] || fail "lintian reports tags above classification:"$'\n'"$above"
 else
     echo "lintian is not installed: skipped"
 fi
@@ -78,7 +90,54 @@ fi
 dpkg-deb -x "$deb" "$work/unpacked"
 shown="$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$work/unpacked/usr/bin/orvanel" --version)" \
     || fail "the unpacked program's --version failed"
-[ "$shown" = "Orvanel $version" ] || fail "--version shows \"$shown\", not \"Orvanel $version\""
+[ "$(head -n 1 <<<"$shown")" = "Orvanel $version" ] \
+    || fail "--version begins \"$(head -n 1 <<<"$shown")\", not \"Orvanel $version\""
+grep -q '^License GPLv3+: ' <<<"$shown" || fail "--version names no licence: $shown"
+
+# The licence: the copyright file in Debian's machine-readable form, GPL-3+ for every file and
+# the full text where Debian keeps it; the catalogue entry says the same.
+copyright="$work/unpacked/usr/share/doc/orvanel/copyright"
+head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    || fail "the copyright file is not in the machine-readable form"
+grep -qx 'License: GPL-3+' "$copyright" || fail "the copyright file names no GPL-3+"
+grep -q '/usr/share/common-licenses/GPL-3' "$copyright" || fail "the copyright file points at no full text"
+grep -q 'License: none' "$copyright" && fail "the copyright file still grants nothing"
+metainfo="$work/unpacked/usr/share/metainfo/org.orvanel.Orvanel.metainfo.xml"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" \
+    || fail "the catalogue entry names no project licence"
+
+# The control file's Homepage is the catalogue entry's home page, and neither is there without
+# the other.
+homepage="$(sed -n 's|.*<url type="homepage">\(.*\)</url>.*|\1|p' "$metainfo" | sed 's/&amp;/\&/g')"
+[ "$(field Homepage)" = "$homepage" ] \
+    || fail "Homepage \"$(field Homepage)\", but the catalogue entry's home page is \"$homepage\""
+
+# No placeholder address in any installed file (compressed ones read unpacked) or the control
+# fields.
+placeholders="$(
+    dpkg-deb -f "$deb" >"$work/control"
+    grep -qi 'example\.org' "$work/control" && echo "the control fields"
+    find "$work/unpacked" -type f | while read -r file; do
+        case "$file" in
+        *.gz) zcat "$file" | grep -qi 'example\.org' && echo "$file" ;;
+        *) grep -qi 'example\.org' "$file" && echo "$file" ;;
+        esac
+    done || true
+)"
+[ -z "$placeholders" ] || fail "example.org in: $placeholders"
+
+# Debian's hardening: no RUNPATH or RPATH, the stack protector's symbol, a read-only GOT bound
+# at start-up, and a position-independent program.
+program="$work/unpacked/usr/bin/orvanel"
+dynamic="$(readelf -d "$program")"
+grep -qE '\((RUNPATH|RPATH)\)' <<<"$dynamic" && fail "the program has a library path: $(grep -E 'R(UN)?PATH' <<<"$dynamic")"
+grep -q 'BIND_NOW' <<<"$dynamic" || fail "the program is not bound at start-up (no BIND_NOW)"
+grep -qE 'FLAGS_1.* PIE' <<<"$dynamic" || fail "the program is not position-independent"
+# Read whole, not piped into grep -q: readelf would end on a closed pipe, and pipefail count it.
+segments="$(readelf -lW "$program")"
+grep -q 'GNU_RELRO' <<<"$segments" || fail "the program has no RELRO segment"
+symbols="$(readelf --dyn-syms -W "$program")"
+grep -q ' __stack_chk_fail@' <<<"$symbols" || fail "the program has no stack protector (__stack_chk_fail)"
 desktop="$work/unpacked/usr/share/applications/orvanel.desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate refuses the menu entry"
 exec_program="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")"

@@ -1,13 +1,17 @@
+#include "orvanel_version.h"
 #include "ui/qt/command_line.h"
 #include "ui/qt/field_edit.h"
 #include "window_fixture.h"
 
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUrl>
+
+#include <functional>
 
 namespace orvanel {
 namespace {
@@ -17,6 +21,14 @@ using Rows = std::vector<QString>;
 
 TEST(CommandLine, StartsTheWindowOrExitsWithTheRightTextAndStatus)
 {
+    // As GNU programs give it: the version first, then the copyright and the licence.
+    const QString versionText = "Orvanel " PROJECT_VERSION_TEXT "\n"
+                                "Copyright (C) 2026 The Orvanel developers\n"
+                                "License GPLv3+: GNU GPL version 3 or later "
+                                "<https://gnu.org/licenses/gpl.html>.\n"
+                                "This is free software: you are free to change and redistribute "
+                                "it.\n"
+                                "There is NO WARRANTY, to the extent permitted by law.\n";
     struct Case
     {
         const char *name;
@@ -41,10 +53,8 @@ TEST(CommandLine, StartsTheWindowOrExitsWithTheRightTextAndStatus)
             0, "", "" },
         { "a file named like an option, after --", { "orvanel", "--", "--version" }, true,
             "--version", 0, "", "" },
-        { "--version", { "orvanel", "--version" }, false, std::nullopt, 0,
-            "Orvanel " PROJECT_VERSION_TEXT "\n", "" },
-        { "-v", { "/usr/bin/orvanel", "-v" }, false, std::nullopt, 0,
-            "Orvanel " PROJECT_VERSION_TEXT "\n", "" },
+        { "--version", { "orvanel", "--version" }, false, std::nullopt, 0, versionText, "" },
+        { "-v", { "/usr/bin/orvanel", "-v" }, false, std::nullopt, 0, versionText, "" },
         { "--help", { "/usr/bin/orvanel", "--help" }, false, std::nullopt, 0,
             "Usage: orvanel [options] [FILE]\n", "" },
         { "-h after a file", { "orvanel", "a.chk", "-h" }, false, std::nullopt, 0,
@@ -102,6 +112,35 @@ TEST(CommandLine, StartsTheWindowOrExitsWithTheRightTextAndStatus)
     for (const char *part : { "-h, --help", "-v, --version", "--heightmap <HEIGHTMAP>", "FILE" })
         EXPECT_TRUE(usage.contains(part)) << part;
     EXPECT_FALSE(usage.contains("session")) << "Qt's own options stay out of the usage";
+}
+
+TEST(CommandLine, HelpEndsWithTheAddressesThatAreSet)
+{
+    struct Case
+    {
+        const char *name;
+        const char *bugTracker;
+        const char *homepage;
+        QString lines;
+    } cases[] = {
+        { "neither", "", "", "" },
+        { "the bug tracker", "https://bugs.test/orvanel", "",
+            "\nReport bugs to: https://bugs.test/orvanel\n" },
+        { "the home page", "", "https://orvanel.test/",
+            "\nOrvanel home page: <https://orvanel.test/>\n" },
+        { "both", "https://bugs.test/orvanel", "https://orvanel.test/",
+            "\nReport bugs to: https://bugs.test/orvanel\nOrvanel home page: "
+            "<https://orvanel.test/>\n" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(contactLines(c.bugTracker, c.homepage), c.lines);
+    }
+    // --help ends with the lines of the addresses this build was configured with.
+    const QString help = parseCommandLine({ "orvanel", "--help" }).standardOutput;
+    EXPECT_TRUE(help.endsWith(
+        "as LOAD opens one.\n" + contactLines(ORVANEL_BUGTRACKER_URL, ORVANEL_HOMEPAGE_URL)))
+        << help.toStdString();
 }
 
 class DesktopWindow : public WindowDesktop
@@ -321,6 +360,68 @@ TEST_F(DesktopWindow, ClosingAChangedTrackAsksFirst)
         if (c.name == std::string("Save that fails")) {
             EXPECT_EQ(prompts.notices().size(), 1u);
         }
+    }
+}
+
+// Save in the close question writes where the track came from, without a dialog.
+TEST_F(DesktopWindow, ClosingSavesToTheTracksFile)
+{
+    QDir(folder.path()).mkdir("sub");
+    const std::string good = path("good.chk").toStdString();
+    const std::string inSub = path("sub/track.chk").toStdString();
+    struct Case
+    {
+        const char *name;
+        std::function<void()> open; // how the track got its file, if it has one
+        std::string saveAnswer; // the Save dialog's answer, when one opens
+        bool closes;
+        std::vector<std::string> asked;
+        std::string written; // the file that then holds the track
+    } cases[] = {
+        { "loaded, changed, Save",
+            [&] {
+                prompts.fileAnswers = { good };
+                QTest::mouseClick(find<QPushButton>("cmdLoad"), Qt::LeftButton);
+            },
+            "", true, { "askSave" }, good },
+        { "an unnamed track", [] {}, path("new.chk").toStdString(), true, { "askSave", "save" },
+            path("new.chk").toStdString() },
+        { "a write that fails",
+            [&] {
+                write("sub/track.chk", "0 0\r\n\r\n");
+                window->editor().loadFile(inSub);
+                QDir(path("sub")).removeRecursively();
+            },
+            "", false, { "askSave", "notice" }, "" },
+        // As the program hands it a FILE named on its command line.
+        { "named on the command line, changed, Save", [&] { window->editor().loadFile(good); }, "",
+            true, { "askSave" }, good },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        write("good.chk", "2 1\r\nrace one\r\nrace two\r\nother\r\n\r\n");
+        reopen();
+        c.open();
+        const QString entry = plotAt(9);
+        prompts.asked.clear();
+        prompts.saveAnswers = { SaveChoice::Save };
+        prompts.fileAnswers = { c.saveAnswer };
+
+        EXPECT_EQ(window->close(), c.closes);
+        EXPECT_EQ(window->isVisible(), !c.closes);
+        std::vector<std::string> kinds;
+        for (const auto &a : prompts.asked)
+            kinds.push_back(a.kind);
+        EXPECT_EQ(kinds, c.asked);
+        if (c.written.empty())
+            continue;
+        QFile saved(QString::fromStdString(c.written));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const QByteArray race = c.written == good ? "race one\r\nrace two\r\n" : "";
+        const QByteArray other = c.written == good ? "other\r\n" : "";
+        const QByteArray count = c.written == good ? "3 1" : "1 0";
+        EXPECT_EQ(
+            saved.readAll(), count + "\r\n" + race + entry.toLatin1() + "\r\n" + other + "\r\n");
     }
 }
 

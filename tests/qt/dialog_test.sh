@@ -68,12 +68,19 @@ click_dialog() {
     xdotool mousemove --window "$id" "$x" "$y" click --repeat "${2:-1}" --delay 80 1
 }
 
+# A window's place on the screen and size: x y width height.
+geometry_of() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+        /  Width:/ { w = $2 } /  Height:/ { h = $2 } END { print x, y, w, h }'
+}
+
 # Runs one step: a verb and its arguments, the rest of the line.
 step() {
     local verb="$1" rest="$2" name want got
     case "$verb" in
     put)
         read -r name _ <<<"$rest"
+        mkdir -p "$(dirname "$folder/$name")"
         printf '%b' "${rest#"$name" }" >"$folder/$name"
         ;;
     click | rclick)
@@ -127,6 +134,38 @@ step() {
             return 1
         fi
         ;;
+    over)
+        # A message box or dialog named $rest stands over the main window: its centre lies in
+        # the main window's client area.
+        local dialog box area bx by bw bh mx my mw mh
+        if ! dialog="$(wait_for_dialog "$rest" "$main" 10)"; then
+            echo "no \"$rest\" over the main window; mapped windows: $(mapped_windows)"
+            return 1
+        fi
+        read -r bx by bw bh <<<"$(geometry_of "$dialog")"
+        read -r mx my mw mh <<<"$(geometry_of "$main")"
+        box="$bx,$by ${bw}x$bh" area="$mx,$my ${mw}x$mh"
+        if ((bx + bw / 2 < mx || bx + bw / 2 >= mx + mw || by + bh / 2 < my || by + bh / 2 >= my + mh)); then
+            echo "\"$rest\" at $box is not over the main window at $area"
+            return 1
+        fi
+        ;;
+    closesave)
+        # Closing the changed track, Enter takes the question's default, Save, which writes
+        # the track's own file without a dialog and ends the program.
+        "$close" "$main"
+        local question
+        if ! question="$(wait_for_dialog Orvanel "$main" 10)"; then
+            echo "closing the changed track asked nothing"
+            return 1
+        fi
+        xdotool windowfocus --sync "$question"
+        xdotool key --clearmodifiers Return
+        if ! wait_until program_ended; then
+            echo "Save did not end the program; mapped windows: $(mapped_windows)"
+            return 1
+        fi
+        ;;
     files)
         got="$(cd "$folder" && ls | tr '\n' ' ' | sed 's/ $//')"
         if [ "$got" != "$rest" ]; then
@@ -148,14 +187,18 @@ run_case() {
     local name="$1" steps="$2" line verb rest number=0
     folder="$work/$name"
     mkdir -p "$folder" "$work/$name.config"
-    # put steps come first: the fixture is there before the program starts.
+    # put steps come first: the fixture is there before the program starts; args steps give
+    # the program's command line.
+    local args=()
     while read -r verb rest; do
         [ "$verb" = put ] && step put "$rest"
+        # shellcheck disable=SC2206 # one word an argument
+        [ "$verb" = args ] && args+=($rest)
     done <<<"$steps"
     local attempt
     for attempt in 1 2; do
         (cd "$folder" && XDG_CONFIG_HOME="$work/$name.config" QT_QPA_PLATFORM=xcb \
-            exec "$orvanel" >"$work/$name.log" 2>&1) &
+            exec "$orvanel" "${args[@]}" >"$work/$name.log" 2>&1) &
         app_pid=$!
         wait_until main_window_up_or_gone || true
         # On a loaded machine the X server has refused a connection now and then; that is
@@ -180,7 +223,7 @@ run_case() {
         read -r verb rest <<<"$line"
         [ -z "$verb" ] && continue
         number=$((number + 1))
-        [ "$verb" = put ] && continue
+        [ "$verb" = put ] || [ "$verb" = args ] && continue
         if ! report="$(step "$verb" "$rest" 2>&1)"; then
             echo "FAIL $name, step $number ($line): $report"
             failures=$((failures + 1))
@@ -362,6 +405,48 @@ key Return
 windows Orvanel
 file out.chk $bytes"
 done
+
+# The user who loaded oval.chk, changed it, closed the window and pressed Enter on the question
+# finds oval.chk saved, and no other file.
+add_case loaded_changed_closed_save_writes_the_loaded_file "
+put oval.chk $T
+click LOAD
+windows Load Orvanel
+type oval.chk
+windows Load Orvanel popup
+key Escape
+windows Load Orvanel
+key Return
+windows Orvanel
+focus
+click Plot
+closesave
+file oval.chk 2 0\r\n010.000 010.000  010.000 015.000  00.00 BANNERS STRPOLE\r\n$E0\r\n\r\n
+files oval.chk"
+
+# The message for a refused FILE on the command line stands over the window, also where a
+# window manager has moved the window after it was shown.
+add_case refused_file_on_the_command_line_shows_over_the_window "
+put bad.chk ABCDEFGH\r\n
+args bad.chk
+over Orvanel
+key Return
+windows Orvanel
+focus"
+
+# A FILE named in another folder: the Save dialog starts there, proposing Map1.chk.
+add_case save_starts_in_the_folder_of_the_named_file "
+put sub/track.chk $T
+args sub/track.chk
+windows Orvanel
+click SAVE
+windows Orvanel Save
+namebox Map1.chk
+type copy
+key Return
+windows Orvanel
+focus
+file sub/copy.chk $T"
 
 add_case list_popup_closed_then_a_click_reaches_save "
 click Plot

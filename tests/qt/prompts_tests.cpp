@@ -222,5 +222,30 @@ TEST(QtPrompts, EveryDialogStandsOverTheOwnerWindow)
     EXPECT_EQ(parents, (std::vector<QWidget *> { &owner, &owner, &owner }));
 }
 
+// A file named on the command line or dropped sends the next dialog, Save's or Load's, to its
+// folder; the dialog after that starts where the user left it.
+TEST(QtPrompts, FileDialogStartsInTheFolderItIsSentTo)
+{
+    QTemporaryDir folder;
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(folder.isValid() && elsewhere.isValid());
+    QtPrompts prompts;
+    QStringList proposed;
+    const auto record = [&](QFileDialog &dialog) {
+        proposed.push_back(dialog.selectedFiles().value(0));
+        // The user goes to another folder before cancelling.
+        dialog.setDirectory(elsewhere.path());
+        dialog.reject();
+    };
+    prompts.browseFrom(QFile::encodeName(folder.path()).toStdString());
+    whenShown<QFileDialog>(record);
+    prompts.saveFileName("Checkpoint File (*.chk)", "Map1.chk");
+    whenShown<QFileDialog>(record);
+    prompts.saveFileName("Checkpoint File (*.chk)", "Map1.chk");
+    EXPECT_EQ(proposed,
+        (QStringList { QDir(folder.path()).filePath("Map1.chk"),
+            QDir(elsewhere.path()).filePath("Map1.chk") }));
+}
+
 } // namespace
 } // namespace orvanel

@@ -2,8 +2,8 @@
 # Runs the real program in an X server of its own and checks its window from outside: caption,
 # size, no maximise button, the window's colours on the screen, Enter drawing a preview marker
 # that stays through unmapping and resizing, closing asking before an unsaved track is lost,
-# SIGTERM ending the program without asking, and a named file that cannot be loaded showing its
-# message over the window.
+# SIGTERM ending the program without asking, a named file that cannot be loaded showing its
+# message over the window, and the controls' names over the accessibility bus.
 #
 #   smoke_test.sh ORVANEL WINDOW_GRAB WINDOW_CLOSE
 set -euo pipefail
@@ -137,5 +137,38 @@ for named in "$work/refused.chk" "$work/missing.chk"; do
     wait "$app_pid" 2>/dev/null || true
     app_pid=""
 done
+
+# A screen reader hears the controls' names: over a session bus of the test's own, with
+# accessibility turned on as a screen reader turns it on, the accessibility bus (AT-SPI) gives
+# the names of a field, a list, the count line and the compass square.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+bus_pid=""
+trap '[ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null; cleanup' EXIT
+{
+    read -r DBUS_SESSION_BUS_ADDRESS
+    read -r bus_pid
+} < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+export DBUS_SESSION_BUS_ADDRESS
+if dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
+    variant:boolean:true >/dev/null; then
+    QT_QPA_PLATFORM=xcb "$orvanel" >"$work/accessible.log" 2>&1 &
+    app_pid=$!
+    if heard="$(timeout 60 /usr/bin/python3 "$here/atspi_names.py" Orvanel 30 "text:X1 (Left)" \
+        "list:Race gates" "text:Gate count" "filler:Compass square" 2>&1)"; then
+        echo "over AT-SPI:"$'\n'"$heard"
+    else
+        fail "the names over AT-SPI:"$'\n'"$heard"
+    fi
+    kill -TERM "$app_pid"
+    wait_for_end "$app_pid" 10 || fail "SIGTERM did not end the accessible program"
+    wait "$app_pid" 2>/dev/null || true
+    app_pid=""
+else
+    fail "the accessibility bus did not start"
+fi
+kill "$bus_pid" 2>/dev/null || true
+bus_pid=""
 
 finish "smoke test"

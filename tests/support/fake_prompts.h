@@ -23,6 +23,7 @@ public:
     std::deque<SaveChoice> saveAnswers; // Cancel when none is left
     std::deque<std::string> fileAnswers;
     std::vector<Asked> asked;
+    std::vector<std::string> browsedFrom; // the folders the next file dialog was to start in
 
     bool confirm(const std::string &text, const std::string &title) override
     {
@@ -60,6 +61,8 @@ public:
         asked.push_back({ "open", filter, current });
         return nextFile();
     }
+
+    void browseFrom(const std::string &folder) override { browsedFrom.push_back(folder); }
 
     std::vector<Asked> notices() const
     {

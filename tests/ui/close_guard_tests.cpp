@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -168,6 +169,104 @@ TEST_F(CloseGuard, AsksAboutAChangedTrackAndClosesOnlyWhenItIsSavedOrDiscarded)
             EXPECT_TRUE(prompts.asked.empty());
         }
     }
+}
+
+// Save in the close question writes the track to the file it was last saved to or loaded from,
+// without a dialog; a track without a file gets the Save dialog as SAVE opens it.
+TEST_F(CloseGuard, SaveOnClosingWritesToTheTracksOwnFile)
+{
+    const std::string oval = folder.file("oval.chk");
+    const std::string other = folder.file("other.chk");
+    const std::string copy = folder.file("copy.chk");
+    const std::string ovalBytes = "1 0\r\noval gate\r\n\r\n";
+    struct Case
+    {
+        const char *name;
+        std::function<void()> actions; // before the change
+        std::vector<std::string> files; // the save dialog's answers at closing
+        std::vector<std::string> asked; // at closing
+        std::string written; // the file that holds the changed track afterwards, or none
+    } cases[] = {
+        { "loaded through the dialog", [&] { loadFrom(oval); }, {}, { "askSave" }, oval },
+        { "named or dropped", [&] { editor->loadFile(oval); }, {}, { "askSave" }, oval },
+        { "saved through the dialog", [&] { plotAt("3"), saveTo(copy); }, {}, { "askSave" }, copy },
+        // A refused load leaves the track and its file as they were.
+        { "loaded, then a refused load", [&] { loadFrom(oval), loadFrom(folder.file("bad.chk")); },
+            {}, { "askSave" }, oval },
+        { "the last of two loads", [&] { loadFrom(oval), editor->loadFile(other); }, {},
+            { "askSave" }, other },
+        { "no file yet", [] {}, { copy }, { "askSave", "save" }, copy },
+        // A cleared track is a new one: Save asks where, and the old file stays.
+        { "loaded, then New", [&] { loadFrom(oval), newAnswered(true); }, { copy },
+            { "askSave", "save" }, copy },
+        { "loaded, then New answered No", [&] { loadFrom(oval), newAnswered(false); }, {},
+            { "askSave" }, oval },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(oval, ovalBytes);
+        writeBytes(other, "0 1\r\nother gate\r\n\r\n");
+        writeBytes(folder.file("bad.chk"), "ABCDEFGH\r\n");
+        std::filesystem::remove(copy);
+        restart();
+        c.actions();
+        plotAt("9");
+        const std::string count = s().chkCount.text();
+        const auto race = s().lstRace.entries();
+        prompts.asked.clear();
+        prompts.saveAnswers = { SaveChoice::Save };
+        prompts.fileAnswers.assign(c.files.begin(), c.files.end());
+
+        EXPECT_TRUE(editor->mayClose());
+        EXPECT_EQ(askedKinds(), c.asked);
+        std::string want = count + "\r\n";
+        for (const auto &entry : race)
+            want += entry + "\r\n";
+        for (const auto &entry : s().lstOther.entries())
+            want += entry + "\r\n";
+        EXPECT_EQ(readBytes(c.written), want + "\r\n");
+        if (c.written != oval) {
+            EXPECT_EQ(readBytes(oval), ovalBytes) << "the track's old file stays as it was";
+        }
+        EXPECT_FALSE(editor->trackChanged());
+        EXPECT_FALSE(s().mnuUndo.isEnabled());
+    }
+}
+
+TEST_F(CloseGuard, SaveOnClosingThatFailsKeepsTheWindowAndTheDialogsName)
+{
+    const std::string sub = folder.file("sub");
+    std::filesystem::create_directory(sub);
+    const std::string track = sub + "/track.chk";
+    writeBytes(track, "0 0\r\n\r\n");
+    loadFrom(track);
+    plotAt("4");
+    // The folder goes, so the file cannot be written again.
+    std::filesystem::remove_all(sub);
+    prompts.asked.clear();
+    prompts.saveAnswers = { SaveChoice::Save };
+
+    EXPECT_FALSE(editor->mayClose());
+    EXPECT_EQ(askedKinds(), (std::vector<std::string> { "askSave", "notice" }));
+    EXPECT_NE(prompts.asked[1].text.find(track), std::string::npos) << prompts.asked[1].text;
+    EXPECT_TRUE(editor->trackChanged());
+    EXPECT_EQ(editor->trackFile(), track);
+    EXPECT_EQ(s().cdbFileName, track);
+}
+
+// A file named on the command line or dropped: the next file dialog starts in its folder.
+TEST_F(CloseGuard, NamedFileSendsTheNextDialogToItsFolder)
+{
+    for (const char *name : { "good.chk", "missing.chk" }) {
+        SCOPED_TRACE(name);
+        restart();
+        writeBytes(folder.file("good.chk"), "0 0\r\n\r\n");
+        editor->loadFile(folder.file(name));
+        EXPECT_EQ(prompts.browsedFrom, std::vector<std::string> { folder.path() });
+    }
+    restart();
+    editor->loadFile("relative.chk");
+    EXPECT_TRUE(prompts.browsedFrom.empty()) << "a bare name keeps the dialog's own folder";
 }
 
 } // namespace

@@ -24,6 +24,17 @@ QString usageText(const QCommandLineParser &parser, const QStringList &arguments
     return text;
 }
 
+// The version as GNU programs give it: the name and version, then the copyright and licence.
+QString versionText()
+{
+    return QStringLiteral("Orvanel " ORVANEL_VERSION "\n"
+                          "Copyright (C) 2026 The Orvanel developers\n"
+                          "License GPLv3+: GNU GPL version 3 or later "
+                          "<https://gnu.org/licenses/gpl.html>.\n"
+                          "This is free software: you are free to change and redistribute it.\n"
+                          "There is NO WARRANTY, to the extent permitted by law.\n");
+}
+
 // The options that QGuiApplication and QApplication read themselves, with and without a value.
 constexpr const char *qtOptionsWithValue[] = { "platform", "platformpluginpath", "platformtheme",
     "plugin", "qmljsdebugger", "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
@@ -31,6 +42,19 @@ constexpr const char *qtOptionsWithValue[] = { "platform", "platformpluginpath",
 constexpr const char *qtFlags[] = { "reverse", "widgetcount", "nograb", "dograb", "sync" };
 
 } // namespace
+
+QString contactLines(std::string_view bugTracker, std::string_view homepage)
+{
+    QString lines;
+    if (!bugTracker.empty())
+        lines += QStringLiteral("\nReport bugs to: %1\n")
+                     .arg(QString::fromUtf8(bugTracker.data(), qsizetype(bugTracker.size())));
+    if (!homepage.empty())
+        lines += QStringLiteral("%1Orvanel home page: <%2>\n")
+                     .arg(lines.isEmpty() ? QStringLiteral("\n") : QString(),
+                         QString::fromUtf8(homepage.data(), qsizetype(homepage.size())));
+    return lines;
+}
 
 CommandLine parseCommandLine(const std::vector<std::string> &raw)
 {
@@ -85,12 +109,13 @@ CommandLine parseCommandLine(const std::vector<std::string> &raw)
         return usageError(parser.errorText());
     if (parser.isSet(help)) {
         result.startWindow = false;
-        result.standardOutput = usageText(parser, arguments);
+        result.standardOutput = usageText(parser, arguments)
+            + contactLines(ORVANEL_BUGTRACKER_URL, ORVANEL_HOMEPAGE_URL);
         return result;
     }
     if (parser.isSet(version)) {
         result.startWindow = false;
-        result.standardOutput = QStringLiteral("Orvanel " ORVANEL_VERSION "\n");
+        result.standardOutput = versionText();
         return result;
     }
     if (parser.isSet(heightMap))

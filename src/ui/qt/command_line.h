@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvanel {
@@ -25,6 +26,10 @@ struct CommandLine
 
 // The exit status of a command line that cannot be used, as usual for a usage error.
 inline constexpr int usageErrorStatus = 2;
+
+// The end of --help: where to report bugs and the home page, each left out when its address is
+// empty; nothing when both are.
+QString contactLines(std::string_view bugTracker, std::string_view homepage);
 
 // Parses the program's arguments (bytes, as the system gives them), the program's name first.
 // Needs no application object, so --help and --version work without a display.

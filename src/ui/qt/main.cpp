@@ -4,10 +4,10 @@
 #include "orvanel_version.h"
 #include "qt_prompts.h"
 #include "style_pixmaps.h"
+#include "when_placed.h"
 
 #include <QApplication>
 #include <QStyleFactory>
-#include <QTimer>
 
 #include <cstdio>
 #include <filesystem>
@@ -43,18 +43,19 @@ int main(int argc, char *argv[])
     prompts.setOwner(&window);
     window.show();
     if (command.checkpointFile) {
-        // Once the window is up, so that a refusal shows its message over it. Absolute, so that
-        // the next Load dialog starts at it wherever the dialog browses.
+        // Once the window is placed, so that a refusal shows its message over it. Absolute, so
+        // that the next Load dialog starts at it wherever the dialog browses.
         std::error_code error;
         const std::filesystem::path given(*command.checkpointFile);
         const std::filesystem::path absolute = std::filesystem::absolute(given, error);
         const std::string path = given.empty() || error ? given.string() : absolute.string();
-        QTimer::singleShot(0, &window, [&window, path] { window.editor().loadFile(path); });
+        orvanel::runWhenPlaced(window, [&window, path] { window.editor().loadFile(path); });
     }
     if (command.heightMapFile) {
-        // After the window is up, as for FILE, so that a refusal shows over it.
+        // Once the window is placed, as for FILE, so that a refusal shows over it and the track
+        // map opens beside it.
         const std::string path = *command.heightMapFile;
-        QTimer::singleShot(0, &window, [&window, path] { window.loadHeightMap(path); });
+        orvanel::runWhenPlaced(window, [&window, path] { window.loadHeightMap(path); });
     }
     const int status = QApplication::exec();
     // Ended by a signal: ends the process by it, before any window is closed or destroyed.

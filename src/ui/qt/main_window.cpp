@@ -120,6 +120,7 @@ MainWindow::MainWindow(Prompts &prompts, QWidget *parent)
     for (std::size_t i = 0; i < widgets.size(); ++i)
         bind(layout::controls[i], *widgets[i]);
     m_cmdPLOT = &findControl<QPushButton>(*this, "cmdPLOT");
+    nameControls();
     bindTrackMap();
 
     m_surface.onChanged([this](const QRect &changed) { update(changed); });
@@ -187,6 +188,24 @@ QWidget *MainWindow::createControl(const ControlRow &row)
         widget->setToolTip(QString::fromUtf8(row.tooltip));
     widget->setFocusPolicy(focusPolicyOf(row));
     return widget;
+}
+
+void MainWindow::nameControls()
+{
+    // A control with a fixed caption is named by it; a label whose text the editor state gives
+    // (the type label) is read by its current text, which the toolkit does by itself.
+    for (const ControlRow &row : layout::controls) {
+        if (row.text && *row.text)
+            findControl<QWidget>(*this, row.name).setAccessibleName(QString::fromUtf8(row.text));
+    }
+    for (const layout::AccessibleRow &row : layout::accessibleNames) {
+        auto &widget = findControl<QWidget>(*this, row.control);
+        widget.setAccessibleName(row.captionLabel
+                ? findControl<QLabel>(*this, row.captionLabel).text()
+                : QString::fromUtf8(row.name));
+        if (row.description)
+            widget.setAccessibleDescription(QString::fromUtf8(row.description));
+    }
 }
 
 void MainWindow::createLines()

@@ -56,6 +56,7 @@ private:
     QWidget *createControl(const ControlRow &row);
     void createLines();
     void createPopup();
+    void nameControls();
     void bind(const ControlRow &row, QWidget &widget);
     void bindTrackMap();
 

@@ -32,6 +32,7 @@ MapWindow::MapWindow(Editor &editor, QMenu &popup, std::function<void()> plot, Q
     setAttribute(Qt::WA_QuitOnClose, false);
 
     m_canvas = new MapCanvas(editor, m_map, popup, this);
+    m_canvas->setAccessibleName("Track map");
     m_status = new QLabel(this);
     m_status->setObjectName("mapStatus");
     m_status->setTextFormat(Qt::PlainText);

@@ -93,6 +93,11 @@ std::string QtPrompts::openFileName(const std::string &filter, const std::string
     return runFileDialog(false, filter, current);
 }
 
+void QtPrompts::browseFrom(const std::string &folder)
+{
+    m_startFolder = folder;
+}
+
 QFileDialog &QtPrompts::fileDialog()
 {
     if (!m_fileDialog) {
@@ -111,6 +116,11 @@ std::string QtPrompts::runFileDialog(bool save, const std::string &filter, const
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilter(text(filter));
+    // Before the name: a proposed name without a folder (Save's) is then taken in this one.
+    if (!m_startFolder.empty()) {
+        dialog.setDirectory(QFile::decodeName(QByteArray::fromStdString(m_startFolder)));
+        m_startFolder.clear();
+    }
     dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(name)));
     if (runModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};

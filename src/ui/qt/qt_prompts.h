@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include <string>
+
 class QDialog;
 class QFileDialog;
 class QWidget;
@@ -30,6 +32,7 @@ public:
     void notice(const std::string &text, const std::string &title) override;
     std::string saveFileName(const std::string &filter, const std::string &proposed) override;
     std::string openFileName(const std::string &filter, const std::string &current) override;
+    void browseFrom(const std::string &folder) override;
 
 private:
     QWidget *owner() const;
@@ -41,6 +44,8 @@ private:
     // along, and the pointer turns null.
     QPointer<QFileDialog> m_fileDialog;
     QPointer<QWidget> m_owner;
+    // Where the next file dialog starts; empty once it has.
+    std::string m_startFolder;
 };
 
 } // namespace orvanel

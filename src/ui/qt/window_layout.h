@@ -202,6 +202,36 @@ inline constexpr std::array lines {
     LineRow { "Line3", 24, 136,  24, 128, cyan, &EditorState::Line3 },
     LineRow { "Line4", 24, 128,  88, 128, cyan, &EditorState::Line4 },
 };
+
+// What a screen reader says for the controls whose own text does not name them: a field is named
+// by the caption of the label over it; a control with no caption gets a name of its own. Every
+// other control is named by its caption (see MainWindow).
+struct AccessibleRow
+{
+    const char *control;
+    const char *captionLabel; // the label whose caption names the control, or nullptr
+    const char *name; // the name where no label stands over the control
+    const char *description; // nullptr where the tooltip says it, or the name is enough
+};
+
+inline constexpr std::array accessibleNames {
+    //             control     caption    name              description
+    AccessibleRow { "Frame1",   nullptr,   "Object type",    nullptr },
+    AccessibleRow { "X1val",    "Label1",  nullptr,          "The left post's X, 0 to 255" },
+    AccessibleRow { "Y1val",    "Label2",  nullptr,          "The left post's Y, 0 to 255" },
+    AccessibleRow { "X2val",    "Label3",  nullptr,          "The right post's X, worked out by Plot" },
+    AccessibleRow { "Y2val",    "Label4",  nullptr,          "The right post's Y, worked out by Plot" },
+    AccessibleRow { "Zelev",    "Label5",  nullptr,          "The elevation, worked out by Plot" },
+    AccessibleRow { "Angle",    "Label6",  nullptr,          nullptr },
+    AccessibleRow { "Zval",     "Label7",  nullptr,          nullptr },
+    AccessibleRow { "Radius",   "Label8",  nullptr,          nullptr },
+    AccessibleRow { "Radian",   "Label9",  nullptr,          nullptr },
+    AccessibleRow { "Image1",   nullptr,   "Compass square", nullptr },
+    AccessibleRow { "chkCount", nullptr,   "Gate count",     "The number of race gates, then of non-race gates" },
+    AccessibleRow { "lstRace",  nullptr,   "Race gates",     nullptr },
+    AccessibleRow { "lstOther", nullptr,   "Non-race gates", nullptr },
+    AccessibleRow { "Frame3",   nullptr,   "List mode",      nullptr },
+};
 // clang-format on
 
 } // namespace layout
