@@ -2,7 +2,7 @@
 
 #include "fake_prompts.h"
 #include "ui/qt/height_map_image.h"
-#include "ui/track_ground.h"
+#include "ui/track_height_map.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -122,7 +122,7 @@ TEST(HeightMapImage, ReadsGreyOrRefuses)
     }
 }
 
-class TrackGroundTest : public ::testing::Test
+class TrackHeightMapTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -142,12 +142,12 @@ protected:
 
     QTemporaryDir folder;
     testing::FakePrompts prompts;
-    TrackGround ground { prompts, readHeightMapImage };
+    TrackHeightMap ground { prompts, readHeightMapImage };
     int changes = 0;
     Connection subscription;
 };
 
-TEST_F(TrackGroundTest, LoadsAnImageAndRefusesAnotherSizeChangingNothing)
+TEST_F(TrackHeightMapTest, LoadsAnImageAndRefusesAnotherSizeChangingNothing)
 {
     const std::string good = file("valley.png", encoded(grey8(), "png"));
     ASSERT_TRUE(ground.loadFile(good));
@@ -169,7 +169,7 @@ TEST_F(TrackGroundTest, LoadsAnImageAndRefusesAnotherSizeChangingNothing)
     EXPECT_EQ(changes, 1);
 }
 
-TEST_F(TrackGroundTest, DialogUsesTheHeightMapFilterAndClearRemovesTheMap)
+TEST_F(TrackHeightMapTest, DialogUsesTheHeightMapFilterAndClearRemovesTheMap)
 {
     const std::string raw = file("flat.raw", std::string(65536, '\x07'));
     prompts.fileAnswers = { "", raw };

@@ -122,8 +122,8 @@ void GroundBinding::groundChanged()
         return;
     MapCanvas &canvas = m_window->canvas();
     if (m_ground.heightMap()) {
-        canvas.setBackground([this](QPainter &p, const MapView &view) { paintGround(p, view); });
-        canvas.setOverlay([this](QPainter &p, const MapView &view) { paintMarks(p, view); });
+        canvas.setBackground([this](QPainter &p, const MapZoom &view) { paintGround(p, view); });
+        canvas.setOverlay([this](QPainter &p, const MapZoom &view) { paintMarks(p, view); });
     } else {
         canvas.setBackground({});
         canvas.setOverlay({});
@@ -131,7 +131,7 @@ void GroundBinding::groundChanged()
     m_window->refreshStatus();
 }
 
-void GroundBinding::paintGround(QPainter &painter, const MapView &view)
+void GroundBinding::paintGround(QPainter &painter, const MapZoom &view)
 {
     const HeightMap *map = m_ground.heightMap();
     if (!map)
@@ -149,7 +149,7 @@ void GroundBinding::paintGround(QPainter &painter, const MapView &view)
     painter.drawImage(0, 0, m_scaled);
 }
 
-void GroundBinding::paintMarks(QPainter &painter, const MapView &view) const
+void GroundBinding::paintMarks(QPainter &painter, const MapZoom &view) const
 {
     const HeightMap *map = m_ground.heightMap();
     if (!map || !m_window)

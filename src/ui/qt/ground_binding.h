@@ -1,7 +1,7 @@
 #pragma once
 
-#include "map/map_view.h"
-#include "ui/track_ground.h"
+#include "map/map_zoom.h"
+#include "ui/track_height_map.h"
 
 #include <QImage>
 #include <QObject>
@@ -31,7 +31,7 @@ public:
     GroundBinding(Editor &editor, Prompts &prompts);
     ~GroundBinding() override;
 
-    TrackGround &ground() { return m_ground; }
+    TrackHeightMap &ground() { return m_ground; }
 
     // "Load height map…" and "Clear height map"; afterLoad runs after a load from this menu.
     void addMenuEntries(QMenu &menu, std::function<void()> afterLoad = {});
@@ -45,12 +45,12 @@ protected:
 
 private:
     void groundChanged();
-    void paintGround(QPainter &painter, const MapView &view);
-    void paintMarks(QPainter &painter, const MapView &view) const;
+    void paintGround(QPainter &painter, const MapZoom &view);
+    void paintMarks(QPainter &painter, const MapZoom &view) const;
     void takeZvalFromGround();
 
     Editor &m_editor;
-    TrackGround m_ground;
+    TrackHeightMap m_ground;
     Connection m_subscription;
     QPointer<MapWindow> m_window;
     std::vector<QPointer<QAction>> m_clearActions;

@@ -35,7 +35,7 @@ QColor listColour(MapList which)
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-QPointF shown(const MapView &view, MapPoint point)
+QPointF shown(const MapZoom &view, MapPoint point)
 {
     const ViewPoint p = view.toView(point);
     return { p.x, p.y };
@@ -102,7 +102,7 @@ QMenu *MapCanvas::groundMenu()
     return m_groundMenu;
 }
 
-void MapCanvas::paintGrid(QPainter &painter, const MapView &view)
+void MapCanvas::paintGrid(QPainter &painter, const MapZoom &view)
 {
     const int size = view.viewSize();
     painter.fillRect(0, 0, size, size, ground);
@@ -313,7 +313,7 @@ void MapCanvas::mousePressEvent(QMouseEvent *event)
             // As over the lists: only the enabled list takes it.
             GateList &list
                 = hit->list == MapList::Race ? m_editor.state().lstRace : m_editor.state().lstOther;
-            if (m_editor.openPopup(list)) {
+            if (m_editor.mayOpenPopup(list)) {
                 m_editor.selectRow(list, hit->index);
                 m_popup.popup(global);
             }

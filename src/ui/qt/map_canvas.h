@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map/map_view.h"
+#include "map/map_zoom.h"
 #include "map/track_map.h"
 
 #include <QImage>
@@ -26,11 +26,11 @@ class MapCanvas final : public QWidget
     Q_OBJECT
 
 public:
-    using Background = std::function<void(QPainter &, const MapView &)>;
+    using Background = std::function<void(QPainter &, const MapZoom &)>;
 
     MapCanvas(Editor &editor, TrackMap &map, QMenu &popup, QWidget *parent);
 
-    const MapView &view() const { return m_view; }
+    const MapZoom &view() const { return m_view; }
     void setZoom(int zoom);
     // The gates or the ground changed: they are drawn anew at the next paint. Anything else
     // (the next gate) is drawn over what is kept.
@@ -50,7 +50,7 @@ public:
     std::optional<MapPoint> pointer() const { return m_pointer; }
 
     // The neutral ground: a grid every 16 cells.
-    static void paintGrid(QPainter &painter, const MapView &view);
+    static void paintGrid(QPainter &painter, const MapZoom &view);
 
 Q_SIGNALS:
     void pointerMoved();
@@ -84,7 +84,7 @@ private:
     TrackMap &m_map;
     QMenu &m_popup;
     QMenu *m_groundMenu = nullptr;
-    MapView m_view;
+    MapZoom m_view;
     Background m_background = &MapCanvas::paintGrid;
     Background m_overlay;
     GateNote m_gateNote;

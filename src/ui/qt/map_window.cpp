@@ -47,7 +47,7 @@ MapWindow::MapWindow(Editor &editor, QMenu &popup, std::function<void()> plot, Q
         // Where the pointer is, as a press there would write it.
         if (!pointer)
             return QString();
-        const MapView &view = m_canvas->view();
+        const MapZoom &view = m_canvas->view();
         const MapPoint p = *pointer;
         return QStringLiteral("X %1  Y %2")
             .arg(QString::fromStdString(view.fieldText(p.x * view.zoom())),
@@ -106,7 +106,7 @@ void MapWindow::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (event->modifiers() & Qt::ControlModifier) {
-        const MapView &view = m_canvas->view();
+        const MapZoom &view = m_canvas->view();
         if (key == Qt::Key_Plus || key == Qt::Key_Equal) {
             m_canvas->setZoom(view.zoom() + 1);
             event->accept();
