@@ -174,6 +174,7 @@ void MapEditor::clearHeightMap()
 
 void MapEditor::heightMapChanged()
 {
+    ++m_heightMapGeneration;
     m_marks.reset(heightMap(), m_map);
     changed.emit(MapUpdate::Layer);
 }

@@ -51,6 +51,8 @@ public:
     const GroundMarks &marks() const { return m_marks; }
     // Nothing when no height map is loaded.
     const HeightMap *heightMap() const { return m_heightMap.heightMap(); }
+    // One more after every load and clear, so a view knows when its picture of it is old.
+    int heightMapGeneration() const { return m_heightMapGeneration; }
 
     // The mouse and the keys. A press, drag and release of the left button go to the tool.
     void press(ViewPoint at);
@@ -133,6 +135,7 @@ private:
     std::string m_toolNote;
     int m_dragDistance = 10;
     int m_wheelRest = 0;
+    int m_heightMapGeneration = 0;
     // Last, so they end first.
     Connections m_subscriptions;
 };

@@ -184,10 +184,12 @@ TEST_F(MapEditorTest, EditMovesAndTurnsAtEveryZoomAndUndoPutsItBack)
             ASSERT_TRUE(map.preview());
             map.release(to);
             const std::string moved = s.lstRace.at(0);
-            if (zoom == 1)
+            if (zoom == 1) {
                 EXPECT_EQ(moved, c.zoom1);
-            if (zoom == 3)
+            }
+            if (zoom == 3) {
                 EXPECT_EQ(moved, c.zoom3);
+            }
             if (!c.rightPost) {
                 // Both posts by the same offset in steps of 1/z of a cell.
                 const auto gate = gateFromEntry(moved);
