@@ -80,6 +80,22 @@ TEST(MapZoom, PressGivesTheFieldTextInStepsOfOneZoomth)
     }
 }
 
+TEST(MapZoom, ScrollKeepingPutsTheCellUnderTheSamePointOfTheViewport)
+{
+    // The pointer 100, 50 pixels into the viewport over cell (150.5, 80.25).
+    const MapPoint cell { 150.5, 80.25 };
+    const ViewPoint pointer { 100, 50 };
+    for (int zoom = MapZoom::minZoom; zoom <= MapZoom::maxZoom; ++zoom) {
+        SCOPED_TRACE(zoom);
+        const MapZoom z(zoom);
+        const ViewPoint scroll = z.scrollKeeping(cell, pointer);
+        // The cell's view pixel, less the scroll, is where the pointer is.
+        EXPECT_DOUBLE_EQ(z.toView(cell).x - scroll.x, pointer.x);
+        EXPECT_DOUBLE_EQ(z.toView(cell).y - scroll.y, pointer.y);
+        EXPECT_DOUBLE_EQ(scroll.x, 150.5 * zoom - 100);
+    }
+}
+
 TEST(DragHeading, FollowsTheCalculationsConvention)
 {
     struct Case
