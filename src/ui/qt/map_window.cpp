@@ -191,8 +191,9 @@ QSize MapWindow::wantedSize(QSize room) const
 void MapWindow::fitToScreen()
 {
     const QRect available = availableArea();
-    if (available.isEmpty())
+    if (available.isEmpty() || m_fitting)
         return;
+    m_fitting = true;
     // The frame the window manager adds, known once the window has been shown.
     const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize();
     const QSize room = available.size() - frame;
@@ -207,6 +208,30 @@ void MapWindow::fitToScreen()
         = std::max(available.top(), std::min(placed.y(), available.bottom() + 1 - placed.height()));
     if (x != placed.x() || y != placed.y())
         move(x, y);
+    m_frame = frame;
+    m_fitting = false;
+}
+
+void MapWindow::keepOnScreen()
+{
+    if (!isVisible() || m_fitting)
+        return;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QRect available = availableArea();
+    if (frame != m_frame || !available.contains(frameGeometry()))
+        fitToScreen();
+}
+
+void MapWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    keepOnScreen();
+}
+
+void MapWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    keepOnScreen();
 }
 
 void MapWindow::placeBeside(const QRect &mainFrame)

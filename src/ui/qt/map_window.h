@@ -37,6 +37,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -48,6 +50,9 @@ private:
     void zoomAbout(QPointF at, int angleDelta);
     QSize wantedSize(QSize room) const;
     QRect availableArea() const;
+    // The window manager's frame arrives after the window is shown: the window is fitted
+    // again with it, and kept within the available area when it is moved past its edge.
+    void keepOnScreen();
 
     MapEditor &m_map;
     QToolBar *m_toolBar = nullptr;
@@ -56,6 +61,8 @@ private:
     QScrollArea *m_scroll = nullptr;
     MapCanvas *m_canvas = nullptr;
     QLabel *m_status = nullptr;
+    QSize m_frame; // the frame's size around the window when it was last fitted
+    bool m_fitting = false;
     // Last, so it ends first: nothing reaches the window once it is going.
     Connection m_subscription;
 };
