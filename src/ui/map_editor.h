@@ -85,6 +85,8 @@ public:
     bool loadHeightMap(const std::string &path);
     bool loadHeightMapFromDialog();
     void clearHeightMap();
+    // A height map made in memory (a generated ground), as a load would leave it.
+    void useHeightMap(HeightMap map) { m_heightMap.set(std::move(map)); }
     bool canClearHeightMap() const { return heightMap() != nullptr; }
     // "Put gates on the ground": each gate of the list that takes input that stands off the
     // ground gets the ground's elevation at its left post, in one undo step.

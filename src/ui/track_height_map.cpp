@@ -46,6 +46,12 @@ bool TrackHeightMap::loadFromDialog()
     return loadFile(chosen);
 }
 
+void TrackHeightMap::set(HeightMap map)
+{
+    m_map = std::move(map);
+    changed.emit();
+}
+
 void TrackHeightMap::clear()
 {
     if (!m_map)

@@ -35,6 +35,8 @@ public:
     // The open dialog with the height map filter, then loadFile; nothing when cancelled.
     bool loadFromDialog();
     void clear();
+    // A height map made in memory, as a load would leave it.
+    void set(HeightMap map);
 
     // After every load and clear.
     Signal<> changed;
