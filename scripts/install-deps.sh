@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-svg-dev libgl-dev libx11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation
-    xvfb x11-utils xdotool openbox
+    xvfb x11-utils xdotool openbox valgrind
     clang libclang-rt-14-dev
     desktop-file-utils appstream shared-mime-info dpkg-dev lintian man-db
     python3

@@ -42,6 +42,13 @@ MapEditor::MapEditor(Editor &editor, Prompts &prompts, TrackHeightMap::ImageDeco
             m_marks.apply(heightMap(), m_map, which, change);
             if (m_pointer)
                 m_hovered = m_map.gateAt(m_zoom, m_zoom.toView(*m_pointer));
+            if (change.kind == ListChange::Kind::Appended
+                && change.index == gateList(which).size() - 1) {
+                // As Plot adds a gate: a view draws it over what it keeps.
+                m_appended = { which, change.index };
+                changed.emit(MapUpdate::Appended);
+                return;
+            }
             changed.emit(MapUpdate::Layer);
         });
     }

@@ -19,6 +19,7 @@ namespace orvanel {
 // What a view of the map has to show again.
 enum class MapUpdate {
     Layer, // the gates, a selection, the height map or the marks: drawn anew
+    Appended, // one gate added at the end of a list (appendedGate()), drawn over what is kept
     Zoom, // the view's size changed, and with it everything drawn
     Overlay, // the next gate or a tool's preview, drawn over what is kept
     Status, // only the status line
@@ -97,6 +98,8 @@ public:
     const std::optional<MapPoint> &pointer() const { return m_pointer; }
     // The gate under the pointer, of either list.
     const std::optional<TrackMap::Hit> &hovered() const { return m_hovered; }
+    // The gate of the last Appended update.
+    const TrackMap::Hit &appendedGate() const { return m_appended; }
     // The tool's name, where the pointer is, the grey level there, a note of the tool, the gates
     // off the ground and the entries not drawn, each left out when it has nothing to say.
     std::string statusLine() const;
@@ -135,6 +138,7 @@ private:
     std::optional<MapPoint> m_pointer;
     std::optional<TrackMap::Hit> m_hovered;
     std::string m_toolNote;
+    TrackMap::Hit m_appended { MapList::Race, -1 };
     int m_dragDistance = 10;
     int m_wheelRest = 0;
     int m_heightMapGeneration = 0;

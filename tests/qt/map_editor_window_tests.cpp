@@ -211,6 +211,55 @@ TEST_F(MapEditorWindow, ALargerMapScrollsPansAndZoomsAboutThePointer)
     EXPECT_EQ(inViewport({ 4 * 60, 4 * 30 }), now);
 }
 
+// A plotted gate is drawn over the kept picture; apart from where gates overlap, the picture is
+// the one drawn anew.
+TEST_F(MapEditorWindow, APlottedGateDrawnOverTheKeptMapMatchesTheMapDrawnAnew)
+{
+    HeightMap ground;
+    for (int y = 0; y < HeightMap::side; ++y)
+        for (int x = 0; x < HeightMap::side; ++x)
+            ground.setGrey(x, y, static_cast<std::uint8_t>(x));
+    map->mapEditor().useHeightMap(ground);
+    plotGate(100, 50);
+    plotGate(20, 30, "20");
+    option("optOther")->click();
+    plotGate(150, 120);
+    option("optRace")->click();
+    // Painted, as the event loop does between two actions: the next gate goes over that.
+    QApplication::processEvents();
+    plotGate(60, 200);
+    QApplication::processEvents();
+    const QImage kept = canvas->grab().toImage();
+    canvas->redrawGates();
+    const QImage anew = canvas->grab().toImage();
+    ASSERT_EQ(anew.size(), kept.size());
+    // Only the route's new leg, from gate 2's middle (45, 60) to gate 3's (125, 400), lies over
+    // what it crosses (gate 2's own line) instead of under it.
+    const QLineF leg(QPointF(45, 60), QPointF(125, 400));
+    const auto offLeg = [&leg](QPoint p) {
+        const QLineF normal = leg.normalVector();
+        const double cross = (p.x() - leg.x1()) * (leg.dy()) - (p.y() - leg.y1()) * (leg.dx());
+        return std::abs(cross) / normal.length() > 1.5 || p.y() < 59 || p.y() > 401;
+    };
+    int differ = 0;
+    int away = 0;
+    for (int y = 0; y < anew.height(); ++y) {
+        for (int x = 0; x < anew.width(); ++x) {
+            if (anew.pixel(x, y) == kept.pixel(x, y))
+                continue;
+            ++differ;
+            if (offLeg({ x, y })) {
+                ++away;
+                ADD_FAILURE() << "differs at " << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_LE(differ, 12);
+    EXPECT_EQ(away, 0);
+    // And the new gate is there at all.
+    EXPECT_EQ(kept.pixelColor(121, 401), raceBlue);
+}
+
 TEST_F(MapEditorWindow, PutGatesOnTheGroundFromTheMapsMenuInOneUndoStep)
 {
     QTemporaryDir folder;

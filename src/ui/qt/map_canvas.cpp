@@ -45,6 +45,13 @@ QPointF shown(const MapZoom &zoom, MapPoint point)
     return { p.x, p.y };
 }
 
+// A leg of the route ends on the pixel that holds the gate's middle.
+QPoint routePoint(const MapZoom &zoom, MapPoint middle)
+{
+    const QPointF at = shown(zoom, middle);
+    return { qFloor(at.x()), qFloor(at.y()) };
+}
+
 ViewPoint viewPoint(QPointF at)
 {
     return { at.x(), at.y() };
@@ -187,23 +194,32 @@ void MapCanvas::drawLayer()
 
     // The route through the race gates, in list order, under the gates themselves.
     const auto &race = m_map.trackMap().layer(MapList::Race).gates();
-    QPolygonF route;
-    route.reserve(static_cast<qsizetype>(race.size()));
+    std::vector<QLine> route;
+    route.reserve(race.size());
+    std::optional<QPoint> last;
     for (const auto &gate : race) {
-        if (gate)
-            route << shown(z, gate->middle());
+        if (!gate)
+            continue;
+        const QPoint at = routePoint(z, gate->middle());
+        if (last)
+            route.emplace_back(*last, at);
+        last = at;
     }
-    // Paler than the gates: it shows the order, the gates are what stands on the map. Opaque,
-    // since blended thin lines take a slow path.
-    QPen routePen(routeColour, 0);
-    routePen.setCosmetic(true);
-    painter.setPen(routePen);
-    painter.drawPolyline(route);
+    // Paler than the gates: it shows the order, the gates are what stands on the map. Opaque
+    // whole-pixel lines one pixel wide take the raster engine's quickest path; a long route
+    // across the map is most of a redraw otherwise.
+    painter.setPen(QPen(routeColour, 1));
+    painter.drawLines(route.data(), static_cast<int>(route.size()));
 
     painter.setRenderHint(QPainter::Antialiasing);
+    // Rings over the gates; at thousands of gates, squares under them.
+    const bool dense
+        = race.size() + m_map.trackMap().layer(MapList::Other).gates().size() > smoothLinesUpTo;
+    if (m_map.heightMap() && dense)
+        paintMarks(painter);
     paintGates(painter, MapList::Other);
     paintGates(painter, MapList::Race);
-    if (m_map.heightMap())
+    if (m_map.heightMap() && !dense)
         paintMarks(painter);
     m_layerStale = false;
 }
@@ -235,7 +251,43 @@ void MapCanvas::paintDashedGate(QPainter &painter, const GateGeometry &gate, Map
     painter.drawEllipse(shown(zoom(), gate.right), postRadius, postRadius);
 }
 
-void MapCanvas::paintGates(QPainter &painter, MapList which) const
+void MapCanvas::addGate(MapList which, int index)
+{
+    const auto &gates = m_map.trackMap().layer(which).gates();
+    const std::size_t total = m_map.trackMap().layer(MapList::Race).gates().size()
+        + m_map.trackMap().layer(MapList::Other).gates().size();
+    // Only over a kept picture of this zoom, and where the gates are drawn one by one.
+    if (m_layerStale || m_layer.isNull() || index < 0
+        || static_cast<std::size_t>(index) >= gates.size() || total > smoothLinesUpTo
+        || m_layer.size() != QSize(zoom().viewSize(), zoom().viewSize()) * devicePixelRatioF()) {
+        redrawGates();
+        return;
+    }
+    const auto &gate = gates[static_cast<std::size_t>(index)];
+    if (gate) {
+        QPainter painter(&m_layer);
+        if (which == MapList::Race) {
+            // The route's new leg, from the last drawn gate before it. It lies over what it
+            // crosses, where a redraw would put it under: a pale line over a few pixels, until
+            // the next redraw, against a Plot that costs a fifth of a whole redraw.
+            for (int i = index - 1; i >= 0; --i) {
+                if (const auto &before = gates[static_cast<std::size_t>(i)]) {
+                    painter.setPen(QPen(routeColour, 1));
+                    painter.drawLine(
+                        routePoint(zoom(), before->middle()), routePoint(zoom(), gate->middle()));
+                    break;
+                }
+            }
+        }
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintGates(painter, which, index);
+        if (m_map.heightMap())
+            paintMarks(painter, which, index);
+    }
+    update();
+}
+
+void MapCanvas::paintGates(QPainter &painter, MapList which, int from) const
 {
     const MapZoom &z = zoom();
     const PostSprites &sprites = m_sprites[which == MapList::Race ? 0 : 1];
@@ -246,7 +298,7 @@ void MapCanvas::paintGates(QPainter &painter, MapList which) const
     const auto corner
         = [](QPointF p) { return QPoint(qFloor(p.x()) - spriteHalf, qFloor(p.y()) - spriteHalf); };
 
-    if (selected >= 0 && static_cast<std::size_t>(selected) < gates.size()
+    if (from == 0 && selected >= 0 && static_cast<std::size_t>(selected) < gates.size()
         && gates[static_cast<std::size_t>(selected)]) {
         const GateGeometry &gate = *gates[static_cast<std::size_t>(selected)];
         painter.setPen(QPen(highlight, 6, Qt::SolidLine, Qt::RoundCap));
@@ -257,20 +309,39 @@ void MapCanvas::paintGates(QPainter &painter, MapList which) const
 
     std::vector<QLineF> lines;
     lines.reserve(gates.size());
-    for (const auto &gate : gates) {
-        if (gate)
-            lines.emplace_back(shown(z, gate->left), shown(z, gate->lineEnd));
+    for (std::size_t i = static_cast<std::size_t>(from); i < gates.size(); ++i) {
+        if (gates[i])
+            lines.emplace_back(shown(z, gates[i]->left), shown(z, gates[i]->lineEnd));
     }
-    painter.setPen(QPen(listColour(which), 2));
-    // Smooth lines cost a third of the frame at thousands of gates, where nobody sees them.
     const std::size_t total
         = map.layer(MapList::Race).gates().size() + map.layer(MapList::Other).gates().size();
+    // Two pixels wide take the stroker, one pixel the raster engine's quick path: at thousands
+    // of gates the thin line is all anyone can tell apart anyway.
+    painter.setPen(QPen(listColour(which), total > smoothLinesUpTo ? 1 : 2));
+    // Smooth lines cost a third of the frame at thousands of gates, where nobody sees them.
     painter.setRenderHint(QPainter::Antialiasing, total <= smoothLinesUpTo);
     painter.drawLines(lines.data(), static_cast<int>(lines.size()));
     painter.setRenderHint(QPainter::Antialiasing);
 
+    if (total > smoothLinesUpTo) {
+        // Thousands of gates: each post a square dot, all in one call, and no race numbers,
+        // which nobody could read there; one picture per post costs most of a frame.
+        std::vector<QPointF> posts;
+        posts.reserve(2 * gates.size());
+        for (const auto &gate : gates) {
+            if (gate) {
+                posts.push_back(shown(z, gate->left));
+                posts.push_back(shown(z, gate->right));
+            }
+        }
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(listColour(which), 2 * postRadius, Qt::SolidLine, Qt::SquareCap));
+        painter.drawPoints(posts.data(), static_cast<int>(posts.size()));
+        painter.setRenderHint(QPainter::Antialiasing);
+        return;
+    }
     // The posts over the lines; the race order beside each left post.
-    for (std::size_t i = 0; i < gates.size(); ++i) {
+    for (std::size_t i = static_cast<std::size_t>(from); i < gates.size(); ++i) {
         if (!gates[i])
             continue;
         const QPointF left = shown(z, gates[i]->left);
@@ -281,7 +352,7 @@ void MapCanvas::paintGates(QPainter &painter, MapList which) const
     }
 }
 
-void MapCanvas::paintMarks(QPainter &painter) const
+void MapCanvas::paintMarks(QPainter &painter, std::optional<MapList> only, int from) const
 {
     const MapZoom &z = zoom();
     const auto ring = [&](const MapPoint &post) {
@@ -290,18 +361,38 @@ void MapCanvas::paintMarks(QPainter &painter) const
                               static_cast<int>(std::lround(at.y)) - markHalf),
             m_markSprite);
     };
+    const std::size_t total = m_map.trackMap().layer(MapList::Race).gates().size()
+        + m_map.trackMap().layer(MapList::Other).gates().size();
+    std::vector<QPointF> dense;
+    const auto mark = [&](const MapPoint &post) {
+        if (total > smoothLinesUpTo)
+            dense.push_back(shown(z, post));
+        else
+            ring(post);
+    };
     // Non-race gates first, as they are drawn.
     for (const MapList which : { MapList::Other, MapList::Race }) {
+        if (only && *only != which)
+            continue;
         const auto &checks = m_map.marks().checks(which);
         const auto &gates = m_map.trackMap().layer(which).gates();
-        for (std::size_t i = 0; i < checks.size() && i < gates.size(); ++i) {
+        for (std::size_t i = static_cast<std::size_t>(from); i < checks.size() && i < gates.size();
+             ++i) {
             if (!checks[i] || !checks[i]->off() || !gates[i])
                 continue;
             if (checks[i]->left() && checks[i]->left()->off())
-                ring(gates[i]->left);
+                mark(gates[i]->left);
             if (checks[i]->right() && checks[i]->right()->off())
-                ring(gates[i]->right);
+                mark(gates[i]->right);
         }
+    }
+    if (!dense.empty()) {
+        // Thousands of gates: a square of the warning colour under each flagged post, all in
+        // one call, drawn before the gates so the post shows on it.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(markColour, 2 * markRadius, Qt::SolidLine, Qt::SquareCap));
+        painter.drawPoints(dense.data(), static_cast<int>(dense.size()));
+        painter.setRenderHint(QPainter::Antialiasing);
     }
 }
 

@@ -29,6 +29,9 @@ public:
     // The gates, the height map or the zoom changed: drawn anew at the next paint. Anything
     // else (the next gate, a preview) is drawn over what is kept.
     void redrawGates();
+    // A gate added at the end of a list: drawn over the kept picture where that is the same as
+    // drawing everything anew but for what overlaps it, else everything is drawn anew.
+    void addGate(MapList which, int index);
     // The menu over empty ground.
     QMenu *groundMenu() const { return m_groundMenu; }
 
@@ -62,8 +65,11 @@ private:
     void makeSprites();
     void drawLayer();
     void paintBackground(QPainter &painter);
-    void paintGates(QPainter &painter, MapList which) const;
-    void paintMarks(QPainter &painter) const;
+    // The gates of a list from one index on; the selected one's highlight with them all.
+    void paintGates(QPainter &painter, MapList which, int from = 0) const;
+    // The rings of flagged posts: every list, or one from an index on.
+    void paintMarks(
+        QPainter &painter, std::optional<MapList> only = std::nullopt, int from = 0) const;
     void paintNumber(QPainter &painter, QPoint at, std::size_t number) const;
     void paintDashedGate(QPainter &painter, const GateGeometry &gate, MapList which) const;
 

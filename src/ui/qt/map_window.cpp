@@ -98,6 +98,8 @@ MapWindow::MapWindow(MapEditor &map, QMenu &popup, QWidget *parent)
     m_status->setObjectName("mapStatus");
     m_status->setAccessibleName("Map status");
     m_status->setTextFormat(Qt::PlainText);
+    // A longer line never widens the window: the map decides its size.
+    m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 2);
@@ -135,6 +137,9 @@ void MapWindow::mapChanged(MapUpdate update)
         break;
     case MapUpdate::Layer:
         m_canvas->redrawGates();
+        break;
+    case MapUpdate::Appended:
+        m_canvas->addGate(m_map.appendedGate().list, m_map.appendedGate().index);
         break;
     case MapUpdate::Overlay:
         m_canvas->update();
