@@ -4,6 +4,7 @@
 // The map window as a view of the map editor: the tools, the Edit drags and keys, the scroll
 // area with its panning and the wheel's zoom about the pointer, "Put gates on the ground".
 
+#include "core/numbers.h"
 #include "ui/qt/map_canvas.h"
 #include "ui/qt/map_window.h"
 #include "window_fixture.h"
@@ -258,6 +259,44 @@ TEST_F(MapEditorWindow, APlottedGateDrawnOverTheKeptMapMatchesTheMapDrawnAnew)
     EXPECT_EQ(away, 0);
     // And the new gate is there at all.
     EXPECT_EQ(kept.pixelColor(121, 401), raceBlue);
+}
+
+// Past a thousand gates the posts are small squares and the marks square outlines, written
+// straight into the picture; they stand where the gates are, in their colours.
+TEST_F(MapEditorWindow, ThousandsOfGatesAreDrawnAsSquaresWhereTheyStand)
+{
+    // Non-race gates, which no route joins: 24 columns 10 cells apart, 46 rows 5 cells apart,
+    // each gate 5 cells wide.
+    std::vector<std::string> other;
+    for (int i = 0; i < 1104; ++i) {
+        const int x = 10 + (i % 24) * 10;
+        const int y = 10 + (i / 24) * 5;
+        other.push_back(formatPattern(x, "000.000") + " " + formatPattern(y, "000.000") + "  "
+            + formatPattern(x + 5, "000.000") + " " + formatPattern(y, "000.000")
+            + "  00.00 BANNER3 CHKPOLE");
+    }
+    state().lstOther.assign(other);
+    state().OtherCount = 1104;
+    HeightMap ground;
+    for (int y = 0; y < HeightMap::side; ++y)
+        for (int x = 0; x < HeightMap::side; ++x)
+            ground.setGrey(x, y, 100);
+    map->mapEditor().useHeightMap(ground);
+    QApplication::processEvents();
+    const QImage image = canvas->grab().toImage();
+    const QColor cyan(0, 255, 255);
+    // Gate 26 (second row, second column): posts (20, 15) and (25, 15), at zoom 2.
+    EXPECT_EQ(image.pixelColor(40, 30), cyan);
+    EXPECT_EQ(image.pixelColor(41, 31), cyan);
+    EXPECT_EQ(image.pixelColor(50, 30), cyan);
+    EXPECT_EQ(image.pixelColor(45, 30), cyan); // the gate's line, one pixel wide
+    EXPECT_NE(image.pixelColor(45, 31), cyan);
+    // Every post is off the ground (elevation 0 over grey 100): outlines 6 pixels out.
+    EXPECT_EQ(image.pixelColor(40, 24), MapCanvas::markColour);
+    EXPECT_EQ(image.pixelColor(40, 36), MapCanvas::markColour);
+    EXPECT_EQ(image.pixelColor(34, 30), MapCanvas::markColour);
+    // Inside the outline, away from the gate: the ground.
+    EXPECT_EQ(image.pixelColor(38, 27), QColor(100, 100, 100));
 }
 
 TEST_F(MapEditorWindow, PutGatesOnTheGroundFromTheMapsMenuInOneUndoStep)

@@ -52,6 +52,41 @@ QPoint routePoint(const MapZoom &zoom, MapPoint middle)
     return { qFloor(at.x()), qFloor(at.y()) };
 }
 
+// The route's legs written straight into the picture's pixels, one pixel wide, by Bresenham's
+// steps: a route that crosses the map thousands of times is over a million pixels, several
+// times quicker so than through the painter's line drawing. Off-picture pixels are left out.
+void drawRoute(QImage &image, const std::vector<QLine> &legs, QRgb colour)
+{
+    const int width = image.width();
+    const int height = image.height();
+    uchar *bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (const QLine &leg : legs) {
+        int x = leg.x1();
+        int y = leg.y1();
+        const int dx = std::abs(leg.x2() - x);
+        const int dy = -std::abs(leg.y2() - y);
+        const int sx = x < leg.x2() ? 1 : -1;
+        const int sy = y < leg.y2() ? 1 : -1;
+        int error = dx + dy;
+        for (;;) {
+            if (x >= 0 && x < width && y >= 0 && y < height)
+                reinterpret_cast<QRgb *>(bits + y * stride)[x] = colour;
+            if (x == leg.x2() && y == leg.y2())
+                break;
+            const int twice = 2 * error;
+            if (twice >= dy) {
+                error += dy;
+                x += sx;
+            }
+            if (twice <= dx) {
+                error += dx;
+                y += sy;
+            }
+        }
+    }
+}
+
 ViewPoint viewPoint(QPointF at)
 {
     return { at.x(), at.y() };
@@ -205,21 +240,20 @@ void MapCanvas::drawLayer()
             route.emplace_back(*last, at);
         last = at;
     }
-    // Paler than the gates: it shows the order, the gates are what stands on the map. Opaque
-    // whole-pixel lines one pixel wide take the raster engine's quickest path; a long route
-    // across the map is most of a redraw otherwise.
-    painter.setPen(QPen(routeColour, 1));
-    painter.drawLines(route.data(), static_cast<int>(route.size()));
+    // Paler than the gates: it shows the order, the gates are what stands on the map.
+    if (ratio == 1) {
+        painter.end();
+        drawRoute(m_layer, route, routeColour.rgb());
+        painter.begin(&m_layer);
+    } else {
+        painter.setPen(QPen(routeColour, 0));
+        painter.drawLines(route.data(), static_cast<int>(route.size()));
+    }
 
     painter.setRenderHint(QPainter::Antialiasing);
-    // Rings over the gates; at thousands of gates, squares under them.
-    const bool dense
-        = race.size() + m_map.trackMap().layer(MapList::Other).gates().size() > smoothLinesUpTo;
-    if (m_map.heightMap() && dense)
-        paintMarks(painter);
     paintGates(painter, MapList::Other);
     paintGates(painter, MapList::Race);
-    if (m_map.heightMap() && !dense)
+    if (m_map.heightMap())
         paintMarks(painter);
     m_layerStale = false;
 }
@@ -259,26 +293,28 @@ void MapCanvas::addGate(MapList which, int index)
     // Only over a kept picture of this zoom, and where the gates are drawn one by one.
     if (m_layerStale || m_layer.isNull() || index < 0
         || static_cast<std::size_t>(index) >= gates.size() || total > smoothLinesUpTo
-        || m_layer.size() != QSize(zoom().viewSize(), zoom().viewSize()) * devicePixelRatioF()) {
+        || devicePixelRatioF() != 1
+        || m_layer.size() != QSize(zoom().viewSize(), zoom().viewSize())) {
         redrawGates();
         return;
     }
     const auto &gate = gates[static_cast<std::size_t>(index)];
     if (gate) {
-        QPainter painter(&m_layer);
         if (which == MapList::Race) {
             // The route's new leg, from the last drawn gate before it. It lies over what it
             // crosses, where a redraw would put it under: a pale line over a few pixels, until
             // the next redraw, against a Plot that costs a fifth of a whole redraw.
             for (int i = index - 1; i >= 0; --i) {
                 if (const auto &before = gates[static_cast<std::size_t>(i)]) {
-                    painter.setPen(QPen(routeColour, 1));
-                    painter.drawLine(
-                        routePoint(zoom(), before->middle()), routePoint(zoom(), gate->middle()));
+                    drawRoute(m_layer,
+                        { QLine(routePoint(zoom(), before->middle()),
+                            routePoint(zoom(), gate->middle())) },
+                        routeColour.rgb());
                     break;
                 }
             }
         }
+        QPainter painter(&m_layer);
         painter.setRenderHint(QPainter::Antialiasing);
         paintGates(painter, which, index);
         if (m_map.heightMap())
@@ -307,25 +343,55 @@ void MapCanvas::paintGates(QPainter &painter, MapList which, int from) const
         painter.drawImage(corner(shown(z, gate.right)), m_highlight);
     }
 
+    const std::size_t total
+        = map.layer(MapList::Race).gates().size() + map.layer(MapList::Other).gates().size();
+    auto *image = dynamic_cast<QImage *>(painter.device());
+    if (total > smoothLinesUpTo && image && image->devicePixelRatio() == 1
+        && image->format() == QImage::Format_RGB32) {
+        // Thousands of gates: lines one pixel wide and each post a small square, written
+        // straight into the picture as the route is, and no race numbers, which nobody could
+        // read there. Through the painter, one call per post costs most of a frame.
+        std::vector<QLine> lines;
+        lines.reserve(4 * gates.size());
+        const auto pixel = [&z](MapPoint p) {
+            const QPointF at = shown(z, p);
+            return QPoint(qFloor(at.x()), qFloor(at.y()));
+        };
+        for (std::size_t i = static_cast<std::size_t>(from); i < gates.size(); ++i) {
+            if (gates[i])
+                lines.emplace_back(pixel(gates[i]->left), pixel(gates[i]->lineEnd));
+        }
+        const int half = static_cast<int>(postRadius) - 1;
+        for (std::size_t i = static_cast<std::size_t>(from); i < gates.size(); ++i) {
+            if (!gates[i])
+                continue;
+            for (const QPoint p : { pixel(gates[i]->left), pixel(gates[i]->right) }) {
+                for (int dy = -half; dy <= half; ++dy)
+                    lines.emplace_back(p.x() - half, p.y() + dy, p.x() + half, p.y() + dy);
+            }
+        }
+        painter.end();
+        drawRoute(*image, lines, listColour(which).rgb());
+        painter.begin(image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        return;
+    }
+
     std::vector<QLineF> lines;
     lines.reserve(gates.size());
     for (std::size_t i = static_cast<std::size_t>(from); i < gates.size(); ++i) {
         if (gates[i])
             lines.emplace_back(shown(z, gates[i]->left), shown(z, gates[i]->lineEnd));
     }
-    const std::size_t total
-        = map.layer(MapList::Race).gates().size() + map.layer(MapList::Other).gates().size();
-    // Two pixels wide take the stroker, one pixel the raster engine's quick path: at thousands
-    // of gates the thin line is all anyone can tell apart anyway.
-    painter.setPen(QPen(listColour(which), total > smoothLinesUpTo ? 1 : 2));
+    painter.setPen(QPen(listColour(which), 2));
     // Smooth lines cost a third of the frame at thousands of gates, where nobody sees them.
     painter.setRenderHint(QPainter::Antialiasing, total <= smoothLinesUpTo);
     painter.drawLines(lines.data(), static_cast<int>(lines.size()));
     painter.setRenderHint(QPainter::Antialiasing);
 
     if (total > smoothLinesUpTo) {
-        // Thousands of gates: each post a square dot, all in one call, and no race numbers,
-        // which nobody could read there; one picture per post costs most of a frame.
+        // Thousands of gates on a picture of another kind: each post a square dot, all in
+        // one call.
         std::vector<QPointF> posts;
         posts.reserve(2 * gates.size());
         for (const auto &gate : gates) {
@@ -386,14 +452,33 @@ void MapCanvas::paintMarks(QPainter &painter, std::optional<MapList> only, int f
                 mark(gates[i]->right);
         }
     }
-    if (!dense.empty()) {
-        // Thousands of gates: a square of the warning colour under each flagged post, all in
-        // one call, drawn before the gates so the post shows on it.
+    if (dense.empty())
+        return;
+    // Thousands of gates: the outline of a square of the warning colour round each flagged
+    // post, written straight into the picture (as the route is), between the painter's work.
+    QPaintDevice *device = painter.device();
+    auto *image = dynamic_cast<QImage *>(device);
+    if (!image || image->devicePixelRatio() != 1 || image->format() != QImage::Format_RGB32) {
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(QPen(markColour, 2 * markRadius, Qt::SolidLine, Qt::SquareCap));
         painter.drawPoints(dense.data(), static_cast<int>(dense.size()));
         painter.setRenderHint(QPainter::Antialiasing);
+        return;
     }
+    painter.end();
+    const int half = static_cast<int>(markRadius);
+    std::vector<QLine> sides;
+    sides.reserve(4 * dense.size());
+    for (const QPointF &p : dense) {
+        const int x = qFloor(p.x());
+        const int y = qFloor(p.y());
+        sides.emplace_back(x - half, y - half, x + half, y - half);
+        sides.emplace_back(x + half, y - half, x + half, y + half);
+        sides.emplace_back(x + half, y + half, x - half, y + half);
+        sides.emplace_back(x - half, y + half, x - half, y - half);
+    }
+    drawRoute(*image, sides, markColour.rgb());
+    painter.begin(image);
 }
 
 void MapCanvas::paintNumber(QPainter &painter, QPoint at, std::size_t number) const
