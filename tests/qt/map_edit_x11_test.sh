@@ -17,15 +17,6 @@ here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=x11_test.sh
 source "$here/x11_test.sh"
 
-# Waits up to 5 seconds for a check given as a command.
-wait_until() {
-    local _
-    for _ in $(seq 50); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 pixel_is() { [ "$("$grab" "$1" - "$2" 2>/dev/null | cut -d' ' -f2-)" = "$3" ]; }
 popup_open() {
     local id

@@ -19,15 +19,6 @@ source "$here/x11_test.sh"
 screen_width=1280
 screen_height=800
 
-# Waits up to 5 seconds for a check given as a command.
-wait_until() {
-    local _
-    for _ in $(seq 50); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 pixel_is() { [ "$("$grab" "$1" - "$2" 2>/dev/null | cut -d' ' -f2-)" = "$3" ]; }
 # The program's mapped window named exactly $1, waiting up to $2 seconds: under a window
 # manager the program also holds unmapped windows of the same name.

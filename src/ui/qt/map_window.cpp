@@ -50,7 +50,7 @@ MapWindow::MapWindow(MapEditor &map, QMenu &popup, QWidget *parent)
 {
     setObjectName("trackMap");
     setWindowTitle("Track map");
-    setAccessibleName("Track map window");
+    setAccessibleName("Track map");
     // A second view: closing it never ends the program, closing the main window does.
     setAttribute(Qt::WA_QuitOnClose, false);
     setAcceptDrops(true);
