@@ -8,8 +8,9 @@
 #   smoke_test.sh ORVANEL WINDOW_GRAB WINDOW_CLOSE
 set -euo pipefail
 
+here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=x11_test.sh
-source "$(dirname "$0")/x11_test.sh"
+source "$here/x11_test.sh"
 orvanel="$1" grab="$2" close="$3"
 
 start_xvfb
