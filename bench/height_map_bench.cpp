@@ -3,7 +3,7 @@
 
 #include "fake_prompts.h"
 
-#include "ui/track_ground.h"
+#include "ui/track_height_map.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,7 +39,7 @@ void load(benchmark::State &state, const std::string &name, const std::string &b
 {
     const std::string path = writeFile(name, bytes);
     testing::FakePrompts prompts;
-    TrackGround ground(prompts, [](std::string_view) -> HeightMapOutcome {
+    TrackHeightMap ground(prompts, [](std::string_view) -> HeightMapOutcome {
         return HeightMapRefused { "not an image the headless readers take" };
     });
     for (auto _ : state) {

@@ -7,7 +7,7 @@
 #include "fake_prompts.h"
 
 #include "ui/qt/height_map_image.h"
-#include "ui/track_ground.h"
+#include "ui/track_height_map.h"
 
 #include <QApplication>
 
@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     orvanel::testing::FakePrompts prompts;
-    orvanel::TrackGround ground(prompts, orvanel::readHeightMapImage);
+    orvanel::TrackHeightMap ground(prompts, orvanel::readHeightMapImage);
 
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();

@@ -8,7 +8,7 @@
 
 #include "files/image_precheck.h"
 #include "ui/qt/height_map_image.h"
-#include "ui/track_ground.h"
+#include "ui/track_height_map.h"
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>
@@ -250,7 +250,7 @@ std::filesystem::path folder()
 void load(benchmark::State &state, const std::string &path)
 {
     testing::FakePrompts prompts;
-    TrackGround ground(prompts, readHeightMapImage);
+    TrackHeightMap ground(prompts, readHeightMapImage);
     for (auto _ : state)
         benchmark::DoNotOptimize(ground.loadFile(path));
     // The label goes into run.sh's CSV, where a refusal's commas would split it.

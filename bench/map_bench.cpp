@@ -5,12 +5,14 @@
 #include "timing.h"
 
 #include "core/numbers.h"
+#include "ui/map_editor.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/map_canvas.h"
 #include "ui/qt/map_window.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -195,6 +197,137 @@ void plotWithMap(benchmark::State &state)
         state.SkipWithError("the list did not keep its length");
 }
 BENCHMARK(plotWithMap)->Name("Map/plotClick/199")->UseManualTime();
+
+// A 256 x 256 height map: a slope with ridges, so that most gates stand off it.
+HeightMap ridgedGround()
+{
+    HeightMap ground;
+    for (int y = 0; y < HeightMap::side; ++y) {
+        for (int x = 0; x < HeightMap::side; ++x)
+            ground.setGrey(x, y, static_cast<std::uint8_t>((x + y * 3 / 4) & 0xff));
+    }
+    return ground;
+}
+
+// The main window and its map over a height map, both lists' gates spread over the map (at
+// 10 000 the race gates scattered at random, so the route crosses itself).
+struct GroundedWindow : FilledWindow
+{
+    MapCanvas *canvas = nullptr;
+
+    explicit GroundedWindow(int gates)
+        : FilledWindow(
+            gates - gates / 2, gates / 2, gates > 1000 ? Layout::scattered : Layout::track)
+    {
+        window.mapEditor().useHeightMap(ridgedGround());
+        canvas = &openMap();
+    }
+
+    MapEditor &map() { return window.mapEditor(); }
+
+    void mouse(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        QMouseEvent event(type, at, canvas->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &event);
+    }
+};
+
+// A Plot by a click on cmdPLOT with the map open over a height map: the main window's work,
+// the map's new gate, its mark, the status line, and both windows' repaints.
+void editorPlot(benchmark::State &state)
+{
+    GroundedWindow w(199);
+    auto *cmdPLOT = w.window.findChild<QPushButton *>("cmdPLOT");
+    auto *mnuUndo = w.window.findChild<QAction *>("mnuUndo");
+    if (!cmdPLOT || !mnuUndo)
+        std::abort();
+    timeEach(
+        state,
+        [&] {
+            cmdPLOT->click();
+            settle();
+        },
+        [&] {
+            mnuUndo->trigger();
+            settle();
+        });
+}
+BENCHMARK(editorPlot)->Name("MapEditor/plotClick/199")->UseManualTime();
+
+// The pointer moved over the map without a button: the gate under it, the status line and
+// its repaint. Two places far apart, in turn.
+void pointerMove(benchmark::State &state)
+{
+    GroundedWindow w(static_cast<int>(state.range(0)));
+    bool other = false;
+    timeEach(
+        state,
+        [&] {
+            other = !other;
+            w.mouse(QEvent::MouseMove, other ? QPointF(101, 203) : QPointF(407, 35), Qt::NoButton,
+                Qt::NoButton);
+            settle();
+        },
+        [] {});
+}
+BENCHMARK(pointerMove)->Name("MapEditor/pointerMove")->Arg(199)->Arg(10000)->UseManualTime();
+
+// One step of an Edit drag of a gate's left post: the moved entry worked out, the dashed gate
+// drawn over the kept map, the status line.
+void moveDragStep(benchmark::State &state)
+{
+    GroundedWindow w(199);
+    w.map().chooseTool(MapEditor::Tool::Edit);
+    const auto &gate = *w.map().trackMap().layer(MapList::Race).gates()[1];
+    const ViewPoint post = w.map().zoom().toView(gate.left);
+    w.mouse(QEvent::MouseButtonPress, QPointF(post.x, post.y), Qt::LeftButton, Qt::LeftButton);
+    int step = 0;
+    timeEach(
+        state,
+        [&] {
+            step = (step + 1) % 20;
+            w.mouse(QEvent::MouseMove, QPointF(post.x + 12 + step, post.y + 12), Qt::NoButton,
+                Qt::LeftButton);
+            settle();
+        },
+        [] {});
+    if (!w.map().preview())
+        state.SkipWithError("no drag was seen");
+    w.map().key(MapKey::Escape);
+}
+BENCHMARK(moveDragStep)->Name("MapEditor/moveDragStep/199")->UseManualTime();
+
+// The whole map drawn anew over the height map, with the marks.
+void editorRedraw(benchmark::State &state)
+{
+    GroundedWindow w(static_cast<int>(state.range(0)));
+    timeEach(
+        state,
+        [&] {
+            w.canvas->redrawGates();
+            w.canvas->repaint();
+        },
+        [] {});
+}
+BENCHMARK(editorRedraw)->Name("MapEditor/redraw")->Arg(199)->Arg(10000)->UseManualTime();
+
+// A zoom step, in and out in turn: the view's new size, the window fitted, everything drawn
+// anew at the new zoom.
+void zoomStep(benchmark::State &state)
+{
+    GroundedWindow w(static_cast<int>(state.range(0)));
+    bool in = false;
+    timeEach(
+        state,
+        [&] {
+            in = !in;
+            in ? w.map().zoomIn() : w.map().zoomOut();
+            w.canvas->repaint();
+            settle();
+        },
+        [] {});
+}
+BENCHMARK(zoomStep)->Name("MapEditor/zoomStep")->Arg(10000)->UseManualTime();
 
 } // namespace
 

@@ -111,7 +111,10 @@ int main(int argc, char *argv[])
     if (posix_spawn(&child, argv[2], nullptr, nullptr, argv + 2, environ) != 0)
         return fail(0, "cannot start the program");
 
-    const Clock::time_point deadline = start + std::chrono::seconds(20);
+    // Longer for a program that runs under a simulator (MAP_WATCH_SECONDS).
+    const char *seconds = std::getenv("MAP_WATCH_SECONDS");
+    const int limit = seconds && std::atoi(seconds) > 0 ? std::atoi(seconds) : 20;
+    const Clock::time_point deadline = start + std::chrono::seconds(limit);
     Clock::time_point mapped;
     double cpuAtMap = 0;
     for (bool seen = false; !seen;) {
@@ -132,7 +135,7 @@ int main(int argc, char *argv[])
         if (waitpid(child, nullptr, WNOHANG) == child)
             return fail(0, "the program ended before its window was mapped");
         if (Clock::now() > deadline)
-            return fail(child, "no window was mapped within 20 s");
+            return fail(child, "no window was mapped in time");
         pollfd connection { ConnectionNumber(display), POLLIN, 0 };
         poll(&connection, 1, 100);
     }

@@ -154,6 +154,31 @@ else
     echo "the whole-program comparison did not run (orvanel, bench_floor, map_watch or Xvfb missing)"
 fi
 
+# ---------------------------------------------------------------------------------------------
+# Instructions from exec to the first frame, counted by callgrind, for the program and for a
+# calibration program that builds the same controls with no logic: a figure that does not move
+# with the machine's load. The count stops when the program is ended a while after its window is
+# mapped, by when the first frame is painted and the program waits in its event loop.
+echo "== Start-up instructions under callgrind (program against the calibration)"
+callgrind_settle_ms=3000
+instructions() {
+    local name="$1" program="$2" out="$results/callgrind.$1.out"
+    rm -f "$out"
+    MAP_WATCH_SECONDS=300 QT_QPA_PLATFORM=xcb "$bin/map_watch" "$callgrind_settle_ms" \
+        "$(command -v valgrind)" --tool=callgrind --callgrind-out-file="$out" "$program" \
+        >/dev/null 2>>"$results/callgrind.err" || true
+    [ -f "$out" ] && awk '/^summary:/ { print $2; exit }' "$out"
+}
+program_ir=""
+calibration_ir=""
+if command -v valgrind >/dev/null && [ -x "$bin/bench_calibration" ] && [ -n "${DISPLAY:-}" ]; then
+    : >"$results/callgrind.err"
+    program_ir="$(instructions orvanel "$bin/orvanel" || true)"
+    calibration_ir="$(instructions calibration "$bin/bench_calibration" || true)"
+else
+    echo "the instruction count did not run (valgrind, bench_calibration or Xvfb missing)"
+fi
+
 column_of() { awk -v n="$1" -v c="$2" '$1 == n { print $c }' "$process_log"; }
 floor_ms="$(column_of floor 2 | median)"
 program_ms="$(column_of orvanel 2 | median)"
@@ -244,6 +269,20 @@ for entry in "${map_rows[@]}"; do
     row "${entry%%|*}" "$(fmt "$(median_us "$qt_csv" "${entry%%|*}")")" "${entry#*|}"
 done
 
+echo "Map editor over a 256 x 256 height map, offscreen (microseconds)"
+map_rows=(
+    "MapEditor/plotClick/199|<= 500"
+    "MapEditor/pointerMove/199|<= 100"
+    "MapEditor/moveDragStep/199|<= 1000"
+    "MapEditor/redraw/199|"
+    "MapEditor/redraw/10000|<= 8000"
+    "MapEditor/zoomStep/10000|<= 16000"
+    "MapEditor/pointerMove/10000|<= 200"
+)
+for entry in "${map_rows[@]}"; do
+    row "${entry%%|*}" "$(fmt "$(median_us "$qt_csv" "${entry%%|*}")")" "${entry#*|}"
+done
+
 echo "Height map (microseconds)"
 row "HeightMap/loadPgm" "$(fmt "$(median_us "$height_csv" HeightMap/loadPgm)")" "<= 500"
 row "HeightMap/loadRaw" "$(fmt "$(median_us "$height_csv" HeightMap/loadRaw)")" "<= 500"
@@ -270,13 +309,17 @@ time_ratio="$(ratio "$program_ms" "$floor_ms" || true)"
 memory_ratio="$(ratio "$program_kib" "$floor_kib" || true)"
 row "floor: exec to mapped window (ms)" "$(fmt "$floor_ms")" ""
 row "orvanel: exec to mapped window (ms)" "$(fmt "$program_ms")" ""
-row "time ratio" "$(fmt "$time_ratio")" "<= 1.10"
+row "time ratio" "$(fmt "$time_ratio")" "(information: the machine's load moves it)"
 row "floor: CPU time until mapped (ms)" "$(fmt "$floor_cpu")" ""
 row "orvanel: CPU time until mapped (ms)" "$(fmt "$program_cpu")" ""
 row "CPU time ratio" "$(fmt "$(ratio "$program_cpu" "$floor_cpu" || true)")" "(where a time difference comes from)"
 row "floor: VmRSS ${settle_ms} ms after mapping (KiB)" "$(fmt "$floor_kib")" ""
 row "orvanel: VmRSS ${settle_ms} ms after mapping (KiB)" "$(fmt "$program_kib")" ""
 row "memory ratio" "$(fmt "$memory_ratio")" "<= 1.12"
+instruction_ratio="$(ratio "$program_ir" "$calibration_ir" || true)"
+row "calibration: instructions to the first frame" "$(fmt "$calibration_ir")" ""
+row "orvanel: instructions to the first frame" "$(fmt "$program_ir")" ""
+row "instruction ratio" "$(fmt "$instruction_ratio")" "<= 0.95"
 
 read -r worst_name worst_value <<<"$(worst "${actions_100[@]}")"
 check "every headless user action at 100 entries (worst: $worst_name)" \
@@ -328,7 +371,16 @@ check "route check over a height map, 10 000 scattered gates" \
 read -r worst_name worst_value <<<"$(headless_csv="$route_panel_csv" worst RouteProfile/redraw/199 RouteProfile/repaint/199)"
 check "route profile at 199 gates, drawn anew after a change or repainted (worst: $worst_name)" \
     "$([ "$worst_value" = missing ] || echo "$worst_value")" 2000 us
-check "time to window against the floor" "$time_ratio" 1.10 x
+check "Plot with the map open over a height map, 199 gates, repaints included" \
+    "$(median_us "$qt_csv" MapEditor/plotClick/199)" 500 us
+check "a pointer move over the map, 199 gates" "$(median_us "$qt_csv" MapEditor/pointerMove/199)" 100 us
+check "one step of a move-drag, repaint included, 199 gates" \
+    "$(median_us "$qt_csv" MapEditor/moveDragStep/199)" 1000 us
+check "full redraw at 10 000 scattered gates" "$(median_us "$qt_csv" MapEditor/redraw/10000)" 8000 us
+check "a zoom step at 10 000 scattered gates" "$(median_us "$qt_csv" MapEditor/zoomStep/10000)" 16000 us
+check "a pointer move over the map, 10 000 gates" \
+    "$(median_us "$qt_csv" MapEditor/pointerMove/10000)" 200 us
+check "start-up instructions to the first frame against the calibration" "$instruction_ratio" 0.95 x
 check "resident memory against the floor" "$memory_ratio" 1.12 x
 
 echo

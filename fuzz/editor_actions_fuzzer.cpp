@@ -354,7 +354,7 @@ private:
     {
         const GateList &active = m_model.raceMode ? s().lstRace : s().lstOther;
         const GateList &inactive = m_model.raceMode ? s().lstOther : s().lstRace;
-        FUZZ_CHECK(m_editor.openPopup(active) && !m_editor.openPopup(inactive),
+        FUZZ_CHECK(m_editor.mayOpenPopup(active) && !m_editor.mayOpenPopup(inactive),
             "the popup opens over the wrong list");
 
         Entries &list = m_model.list();

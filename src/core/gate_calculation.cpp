@@ -1,5 +1,6 @@
 #include "gate_calculation.h"
 
+#include "map_size.h"
 #include "numbers.h"
 
 #include <cmath>
@@ -12,7 +13,6 @@ namespace {
 constexpr double pi = 3.141592;
 constexpr double degreesPerPi = 180;
 constexpr double greyPerElevation = 16;
-constexpr double mapSize = 256;
 constexpr double radiansPerDegree = 0.017453;
 
 } // namespace

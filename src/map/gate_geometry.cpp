@@ -62,6 +62,30 @@ double unwrapped(double left, double right)
 
 } // namespace
 
+MapPoint unwrappedRight(MapPoint left, MapPoint right)
+{
+    return { unwrapped(left.x, right.x), unwrapped(left.y, right.y) };
+}
+
+std::optional<EntryTail> entryTail(std::string_view entry)
+{
+    std::string_view rest = entry;
+    for (int i = 0; i < 4; ++i) {
+        if (!coordinate(nextPiece(rest)))
+            return std::nullopt;
+    }
+    EntryTail tail;
+    std::string_view afterElevation = rest;
+    if (const std::string_view piece = nextPiece(afterElevation); startsWithNumber(piece)) {
+        tail.elevation = piece;
+        rest = afterElevation;
+    }
+    while (!rest.empty() && isSeparator(rest.front()))
+        rest.remove_prefix(1);
+    tail.label = rest;
+    return tail;
+}
+
 GateGeometry gateFromPosts(MapPoint left, MapPoint right, bool startPole)
 {
     GateGeometry gate { left, right, right, false, startPole };

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "core/map_size.h"
+
 #include <optional>
 #include <string_view>
 
 namespace orvanel {
 
-// The map is 256 x 256 cells; a point's coordinates run from 0 to 256, X to the right and Y
-// downwards, as the gate calculation places the right post.
-inline constexpr double mapSize = 256;
+// A point's coordinates run from 0 to mapSize, X to the right and Y downwards, as the gate
+// calculation places the right post.
 
 struct MapPoint
 {
@@ -46,5 +47,18 @@ std::optional<double> elevationFromEntry(std::string_view entry);
 // left post on an axis was wrapped there; its unwrapped position is the nearest one 256 cells
 // off on that axis.
 GateGeometry gateFromPosts(MapPoint left, MapPoint right, bool startPole);
+
+// The right post where it stood before the wrap brought it onto the map: the nearest position
+// 256 cells off on an axis where it lies more than half the map away from the left post.
+MapPoint unwrappedRight(MapPoint left, MapPoint right);
+
+// The pieces of an entry line after its four coordinates, as the line has them.
+struct EntryTail
+{
+    std::string_view elevation; // empty when no number follows the coordinates
+    std::string_view label; // the rest, from its first non-blank character
+};
+// Nothing for an entry whose four coordinates the map does not read.
+std::optional<EntryTail> entryTail(std::string_view entry);
 
 } // namespace orvanel

@@ -32,4 +32,71 @@ std::vector<GroundMark> gatesOffGround(const HeightMap &ground, const TrackMap &
     return marks;
 }
 
+void GroundMarks::count(MapList list, const std::optional<GroundCheck> &check, int step)
+{
+    if (check && check->off())
+        m_off[slot(list)] += step;
+}
+
+void GroundMarks::resetList(const HeightMap *ground, const TrackMap &map, MapList list)
+{
+    auto &checks = m_checks[slot(list)];
+    checks.clear();
+    m_off[slot(list)] = 0;
+    const int size = static_cast<int>(map.layer(list).gates().size());
+    checks.reserve(static_cast<std::size_t>(size));
+    for (int i = 0; i < size; ++i) {
+        checks.push_back(ground ? gateGround(*ground, map, list, i) : std::nullopt);
+        count(list, checks.back(), +1);
+    }
+}
+
+void GroundMarks::reset(const HeightMap *ground, const TrackMap &map)
+{
+    resetList(ground, map, MapList::Race);
+    resetList(ground, map, MapList::Other);
+}
+
+void GroundMarks::apply(
+    const HeightMap *ground, const TrackMap &map, MapList list, const ListChange &change)
+{
+    auto &checks = m_checks[slot(list)];
+    const int size = static_cast<int>(checks.size());
+    const int gates = static_cast<int>(map.layer(list).gates().size());
+    const auto at = [&checks](int index) { return checks.begin() + index; };
+    switch (change.kind) {
+    case ListChange::Kind::Selection:
+    case ListChange::Kind::Enabled:
+        return;
+    case ListChange::Kind::Appended:
+    case ListChange::Kind::Inserted:
+        if (change.index >= 0 && change.index <= size && gates == size + 1) {
+            auto check = ground ? gateGround(*ground, map, list, change.index) : std::nullopt;
+            count(list, check, +1);
+            checks.insert(at(change.index), std::move(check));
+            return;
+        }
+        break;
+    case ListChange::Kind::Removed:
+        if (change.index >= 0 && change.index < size && gates == size - 1) {
+            count(list, *at(change.index), -1);
+            checks.erase(at(change.index));
+            return;
+        }
+        break;
+    case ListChange::Kind::Reset:
+        break;
+    }
+    resetList(ground, map, list);
+}
+
+const GroundCheck *GroundMarks::check(MapList list, int index) const
+{
+    const auto &checks = m_checks[slot(list)];
+    if (index < 0 || static_cast<std::size_t>(index) >= checks.size())
+        return nullptr;
+    const auto &check = checks[static_cast<std::size_t>(index)];
+    return check ? &*check : nullptr;
+}
+
 } // namespace orvanel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/map_size.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -12,7 +14,7 @@ namespace orvanel {
 class HeightMap
 {
 public:
-    static constexpr int side = 256;
+    static constexpr int side = mapCells;
     static constexpr std::size_t cellCount = std::size_t { side } * side;
 
     HeightMap()

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "elevation_profile.h"
-#include "map_view.h"
+#include "map_zoom.h"
 
 namespace orvanel {
 

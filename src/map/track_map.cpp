@@ -19,7 +19,7 @@ void TrackMap::subscribe()
         m_subscriptions += list.changed.connect([this, &list, &layer](ListChange c) {
             layer.apply(list, c);
             // A new selection is shown too, so every change is one to show.
-            changed(MapChange::Gates);
+            changed.emit(MapChange::Gates);
         });
     };
     follow(m_state.lstRace, m_race);
@@ -27,7 +27,7 @@ void TrackMap::subscribe()
 
     const auto next = [this] {
         updateNextGate();
-        changed(MapChange::NextGate);
+        changed.emit(MapChange::NextGate);
     };
     for (Field *field : { &m_state.X1val, &m_state.Y1val, &m_state.Angle, &m_state.Radius })
         m_subscriptions += field->changed.connect(next);
@@ -45,7 +45,7 @@ MapList TrackMap::currentList() const
     return m_state.optRace.isOn() ? MapList::Race : MapList::Other;
 }
 
-std::optional<TrackMap::Hit> TrackMap::gateAt(const MapView &view, ViewPoint point) const
+std::optional<TrackMap::Hit> TrackMap::gateAt(const MapZoom &view, ViewPoint point) const
 {
     const auto race = m_race.hit(view, point);
     const auto other = m_other.hit(view, point);
@@ -56,7 +56,7 @@ std::optional<TrackMap::Hit> TrackMap::gateAt(const MapView &view, ViewPoint poi
     return std::nullopt;
 }
 
-std::optional<TrackMap::Hit> TrackMap::gateToEdit(const MapView &view, ViewPoint point) const
+std::optional<TrackMap::Hit> TrackMap::gateToEdit(const MapZoom &view, ViewPoint point) const
 {
     const MapList current = currentList();
     const MapList other = current == MapList::Race ? MapList::Other : MapList::Race;
@@ -71,12 +71,6 @@ void TrackMap::updateNextGate()
 {
     m_nextGate = orvanel::nextGate({ m_state.X1val.text(), m_state.Y1val.text(),
         m_state.Angle.text(), m_state.Radius.text(), m_state.Label10.caption() });
-}
-
-void TrackMap::changed(MapChange change) const
-{
-    if (m_observer)
-        m_observer(change);
 }
 
 } // namespace orvanel

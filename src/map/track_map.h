@@ -1,10 +1,9 @@
 #pragma once
 
 #include "gate_layer.h"
-#include "map_view.h"
+#include "map_zoom.h"
 #include "model/editor_state.h"
 
-#include <functional>
 #include <optional>
 
 namespace orvanel {
@@ -16,7 +15,7 @@ enum class MapChange { Gates, NextGate };
 
 // What the track map shows of the editor state: the gates of both lists, the gate that Plot
 // would add now, and which gate lies under a point. It follows the state through the state's
-// own notifications and tells its one observer when anything it shows has changed.
+// own notifications and tells its observers when anything it shows has changed.
 class TrackMap
 {
 public:
@@ -43,24 +42,23 @@ public:
     };
     // The gate of either list whose left post is nearest the point, within the hit distance;
     // at equal distance the race gate, drawn over the non-race gates.
-    std::optional<Hit> gateAt(const MapView &view, ViewPoint point) const;
+    std::optional<Hit> gateAt(const MapZoom &view, ViewPoint point) const;
     // The gate a right-click edits: the current list's gate within the hit distance, even where
     // a gate of the other list stands nearer or on it; else the other list's gate, which the
     // editor then refuses as it refuses the disabled list.
-    std::optional<Hit> gateToEdit(const MapView &view, ViewPoint point) const;
+    std::optional<Hit> gateToEdit(const MapZoom &view, ViewPoint point) const;
 
-    void onChanged(std::function<void(MapChange)> observer) { m_observer = std::move(observer); }
+    // After the layers have followed the change.
+    Signal<MapChange> changed;
 
 private:
     void subscribe();
     void updateNextGate();
-    void changed(MapChange change) const;
 
     EditorState &m_state;
     GateLayer m_race;
     GateLayer m_other;
     std::optional<GateGeometry> m_nextGate;
-    std::function<void(MapChange)> m_observer;
     // Last, so they end first.
     Connections m_subscriptions;
 };

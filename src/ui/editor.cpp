@@ -55,7 +55,7 @@ void Editor::selectRow(GateList &list, int row)
         list.select(row);
 }
 
-bool Editor::openPopup(const GateList &list) const
+bool Editor::mayOpenPopup(const GateList &list) const
 {
     return list.isEnabled();
 }

@@ -68,8 +68,8 @@ public:
     void chooseOption(Option &option);
     // A row the user selects; a disabled list takes no mouse input.
     void selectRow(GateList &list, int row);
-    // A right press over a list: whether the popup opens there.
-    bool openPopup(const GateList &list) const;
+    // A right press over a list: whether the popup may open there (the window opens it).
+    bool mayOpenPopup(const GateList &list) const;
     void choosePopupEntry(PopupEntry entry);
 
     void plot();

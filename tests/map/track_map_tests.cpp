@@ -69,9 +69,9 @@ TEST(GateLayer, HitsWithinFourViewPixelsOfALeftPostAtEveryZoom)
     list.append("100 50 105 50 00.00 BANNER3 CHKPOLE");
     list.append(bad);
     layer.reset(list.entries());
-    for (int zoom = MapView::minZoom; zoom <= MapView::maxZoom; ++zoom) {
+    for (int zoom = MapZoom::minZoom; zoom <= MapZoom::maxZoom; ++zoom) {
         SCOPED_TRACE(zoom);
-        const MapView view(zoom);
+        const MapZoom view(zoom);
         const double x = 100.0 * zoom;
         const double y = 50.0 * zoom;
         struct Probe
@@ -107,7 +107,7 @@ TEST(GateLayer, TheNearestPostWinsAndTheLaterOneAtEqualDistance)
     list.append("12 10 17 12"); // the same left post as the one before it
     GateLayer layer;
     layer.reset(list.entries());
-    const MapView view(2);
+    const MapZoom view(2);
     EXPECT_EQ(layer.hit(view, { 20.5, 20 })->index, 0);
     EXPECT_EQ(layer.hit(view, { 23, 20 })->index, 2);
 }
@@ -131,7 +131,8 @@ TEST_F(TrackMapTest, FollowsTheStateAndTellsItsObserver)
 {
     TrackMap map(s);
     std::vector<MapChange> changes;
-    map.onChanged([&](MapChange change) { changes.push_back(change); });
+    const Connection told
+        = map.changed.connect([&](MapChange change) { changes.push_back(change); });
 
     plot("10", "20", "90");
     ASSERT_EQ(map.layer(MapList::Race).gates().size(), 1u);
@@ -198,7 +199,7 @@ TEST_F(TrackMapTest, StartsFromWhatTheListsHoldAndEndsItsSubscriptions)
     int told = 0;
     {
         TrackMap map(s);
-        map.onChanged([&](MapChange) { ++told; });
+        const Connection c = map.changed.connect([&](MapChange) { ++told; });
         EXPECT_EQ(map.notDrawn(), 1);
         EXPECT_EQ(map.layer(MapList::Race).gates().size(), 2u);
     }
@@ -213,7 +214,7 @@ TEST_F(TrackMapTest, PicksTheNearestGateOfEitherListAndTheRaceGateAtATie)
     s.lstRace.assign({ "10 10 15 10" });
     s.lstOther.assign({ "10 10 15 10", "12 10 17 10" });
     TrackMap map(s);
-    const MapView view(2);
+    const MapZoom view(2);
     const auto tie = map.gateAt(view, { 20, 20 });
     ASSERT_TRUE(tie);
     EXPECT_EQ(tie->list, MapList::Race);
@@ -231,7 +232,7 @@ TEST_F(TrackMapTest, RightClickEditsTheCurrentListsGateFirst)
     s.lstRace.assign({ "10 10 15 10", "40 40 45 40" });
     s.lstOther.assign({ "10 10 15 10", "12 10 17 10" });
     TrackMap map(s);
-    const MapView view(2);
+    const MapZoom view(2);
     struct Case
     {
         const char *name;

@@ -3,7 +3,7 @@
 #include "fake_prompts.h"
 #include "height_map_pattern.h"
 #include "ui/qt/height_map_image.h"
-#include "ui/track_ground.h"
+#include "ui/track_height_map.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -394,7 +394,7 @@ TEST(HeightMapImage, ReadsGreyOfFewerBits)
     }
 }
 
-class TrackGroundTest : public ::testing::Test
+class TrackHeightMapTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -414,12 +414,12 @@ protected:
 
     QTemporaryDir folder;
     testing::FakePrompts prompts;
-    TrackGround ground { prompts, readHeightMapImage };
+    TrackHeightMap ground { prompts, readHeightMapImage };
     int changes = 0;
     Connection subscription;
 };
 
-TEST_F(TrackGroundTest, LoadsAnImageAndRefusesAnotherSizeChangingNothing)
+TEST_F(TrackHeightMapTest, LoadsAnImageAndRefusesAnotherSizeChangingNothing)
 {
     const std::string good = file("valley.png", encoded(grey8(), "png"));
     ASSERT_TRUE(ground.loadFile(good));
@@ -441,7 +441,7 @@ TEST_F(TrackGroundTest, LoadsAnImageAndRefusesAnotherSizeChangingNothing)
     EXPECT_EQ(changes, 1);
 }
 
-TEST_F(TrackGroundTest, RefusesSurplusImageDataNamingTheFile)
+TEST_F(TrackHeightMapTest, RefusesSurplusImageDataNamingTheFile)
 {
     const std::string surplus = file("surplus.png",
         Png(rows(256, [](int, int) { return '\0'; }) + std::string(std::size_t { 4 } << 20, '\0'))
@@ -456,7 +456,7 @@ TEST_F(TrackGroundTest, RefusesSurplusImageDataNamingTheFile)
     EXPECT_EQ(changes, 0);
 }
 
-TEST_F(TrackGroundTest, DialogUsesTheHeightMapFilterAndClearRemovesTheMap)
+TEST_F(TrackHeightMapTest, DialogUsesTheHeightMapFilterAndClearRemovesTheMap)
 {
     const std::string raw = file("flat.raw", std::string(65536, '\x07'));
     prompts.fileAnswers = { "", raw };

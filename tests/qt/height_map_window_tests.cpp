@@ -2,7 +2,6 @@
 // window; the grey ground under the gates; Zval from a press; gates off the ground.
 
 #include "core/numbers.h"
-#include "ui/qt/ground_binding.h"
 #include "ui/qt/map_canvas.h"
 #include "ui/qt/map_window.h"
 #include "window_fixture.h"
@@ -124,7 +123,7 @@ protected:
     {
         SCOPED_TRACE(what);
         const QImage image = shot();
-        const int z = canvas->view().zoom();
+        const int z = canvas->zoom().zoom();
         for (const QPoint cell : sampleCells) {
             SCOPED_TRACE(std::to_string(cell.x()) + ", " + std::to_string(cell.y()));
             for (const QPoint corner : { QPoint(0, 0), QPoint(z - 1, z - 1) })
@@ -147,10 +146,13 @@ TEST_F(HeightMapWindow, DrawsEachCellsGreyUnderTheGatesAtEveryZoom)
     mouse(QEvent::MouseButtonPress, { 300, 300 }, Qt::RightButton, Qt::RightButton);
     QMenu *menu = canvas->groundMenu();
     ASSERT_TRUE(menu->isVisible());
-    ASSERT_EQ(menu->actions().size(), 2);
+    ASSERT_EQ(menu->actions().size(), 4);
     EXPECT_EQ(menu->actions()[0]->text(), "Load height map…");
     EXPECT_EQ(menu->actions()[1]->text(), "Clear height map");
     EXPECT_FALSE(menu->actions()[1]->isEnabled());
+    EXPECT_TRUE(menu->actions()[2]->isSeparator());
+    EXPECT_EQ(menu->actions()[3]->text(), "Put gates on the ground");
+    EXPECT_FALSE(menu->actions()[3]->isEnabled());
     menu->hide();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -159,10 +161,10 @@ TEST_F(HeightMapWindow, DrawsEachCellsGreyUnderTheGatesAtEveryZoom)
     EXPECT_EQ(prompts.asked.back().text, "Height maps (*.png *.bmp *.pgm *.raw)");
     EXPECT_TRUE(prompts.notices().empty());
     for (const int zoom : { 2, 1, 3, 4 }) {
-        canvas->setZoom(zoom);
+        map->mapEditor().setZoom(zoom);
         expectGround(std::to_string(zoom).c_str());
     }
-    canvas->setZoom(2);
+    map->mapEditor().setZoom(2);
 
     // The gates are drawn over the ground.
     retype("X1val", "100");
@@ -227,13 +229,13 @@ TEST_F(HeightMapWindow, MarksCountsAndExplainsGatesOffTheGround)
 
     EXPECT_TRUE(status().endsWith("1 gate off the ground")) << status().toStdString();
     // A ring in the warning colour around the left post at view (20, 40), radius 6.5.
-    EXPECT_EQ(pixel(20, 33), GroundBinding::markColour);
+    EXPECT_EQ(pixel(20, 33), MapCanvas::markColour);
     // Right post at (15, 20): ground 45 + 140 + 0 = 185, floats by 15.
     const QString tip = tipAt({ 21, 40 });
     EXPECT_EQ(tip.toStdString(),
         "Race gate 1: " + entry
             + "\nLeft post 30 grey levels above the ground, right post 15 grey levels above the "
-              "ground");
+              "ground\n\"Put gates on the ground\" on the map's menu sets it on the ground");
 
     // A second gate, on the plateau, is not flagged; the entries are never changed.
     retype("X1val", "100");
@@ -249,7 +251,7 @@ TEST_F(HeightMapWindow, MarksCountsAndExplainsGatesOffTheGround)
     // Without the height map, nothing is flagged.
     action(canvas->groundMenu(), "mnuClearHeightMap")->trigger();
     EXPECT_FALSE(status().contains("off the ground")) << status().toStdString();
-    EXPECT_NE(pixel(20, 33), GroundBinding::markColour);
+    EXPECT_NE(pixel(20, 33), MapCanvas::markColour);
     EXPECT_EQ(tipAt({ 21, 40 }).toStdString(), "Race gate 1: " + entry);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QHelpEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -75,7 +76,9 @@ TEST_F(TrackMapWindow, OpensOnCtrlMZoomsAndHidesOnClose)
     EXPECT_EQ(map->windowTitle(), "Track map");
     EXPECT_EQ(canvas->size(), QSize(512, 512));
 
-    // Ctrl+plus and Ctrl+minus, within 1 to 4; the window takes the view's size.
+    // Ctrl+plus and Ctrl+minus, within 1 to 4; the window takes the view's size where the
+    // screen has room for it, and never more than the screen has.
+    const QRect available = map->screen()->availableGeometry();
     struct Step
     {
         Qt::Key key;
@@ -88,8 +91,11 @@ TEST_F(TrackMapWindow, OpensOnCtrlMZoomsAndHidesOnClose)
         QApplication::processEvents();
         SCOPED_TRACE(step.side);
         EXPECT_EQ(canvas->size(), QSize(step.side, step.side));
-        EXPECT_GE(map->height(), step.side);
-        EXPECT_EQ(map->width(), step.side);
+        EXPECT_TRUE(available.contains(map->frameGeometry()));
+        if (step.side + 100 < available.height()) {
+            EXPECT_GE(map->height(), step.side);
+            EXPECT_EQ(map->width(), step.side);
+        }
     }
     // The wheel zooms too, a step for each whole notch: a touchpad sends parts of one.
     const auto turn = [this](int delta) {
@@ -275,11 +281,11 @@ TEST_F(TrackMapWindow, TooltipAndStatusLineTellWhatIsUnderThePointer)
     auto *status = map->findChild<QLabel *>("mapStatus");
     ASSERT_NE(status, nullptr);
     mouse(QEvent::MouseMove, { 247, 91 }, Qt::NoButton, Qt::NoButton);
-    EXPECT_EQ(status->text(), "X 123.5  Y 45.5");
+    EXPECT_EQ(status->text(), "Place    X 123.5  Y 45.5");
     // Loaded entries that give no gate are counted.
     state().lstOther.assign({ "010.000 020.000  015.000 020.000  06.25 BANNER3 CHKPOLE", "junk",
         "-1 2 3 4 00.00 BANNER1 CHKPOLE" });
-    EXPECT_EQ(status->text(), "X 123.5  Y 45.5    2 entries not drawn");
+    EXPECT_EQ(status->text(), "Place    X 123.5  Y 45.5    2 entries not drawn");
 }
 
 using TrackMapCompass = testing::WindowTest;

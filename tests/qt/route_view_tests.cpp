@@ -21,7 +21,7 @@ struct MarkedRoute
     EditorState state;
     RouteModel model { state };
     RouteMarks marks { model };
-    MapView view { 2 };
+    MapZoom view { 2 };
 
     MarkedRoute()
     {

@@ -34,7 +34,7 @@ protected:
     void popup(GateList &list, PopupEntry entry, int row)
     {
         editor.selectRow(list, row);
-        ASSERT_TRUE(editor.openPopup(list));
+        ASSERT_TRUE(editor.mayOpenPopup(list));
         editor.choosePopupEntry(entry);
     }
 
@@ -205,8 +205,8 @@ TEST_F(EditorTest, AnEditWhoseGuardFailsLeavesSnapshotsAndUndoAlone)
 TEST_F(EditorTest, PopupOpensOnlyOverTheEnabledListAndItsSpareEntriesDoNothing)
 {
     plotAt(1);
-    EXPECT_TRUE(editor.openPopup(s.lstRace));
-    EXPECT_FALSE(editor.openPopup(s.lstOther));
+    EXPECT_TRUE(editor.mayOpenPopup(s.lstRace));
+    EXPECT_FALSE(editor.mayOpenPopup(s.lstOther));
     editor.selectRow(s.lstOther, 0);
     EXPECT_EQ(s.lstOther.selected(), -1);
     editor.selectRow(s.lstRace, 0);

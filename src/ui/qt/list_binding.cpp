@@ -90,7 +90,7 @@ bool ListBinding::rightPress(QEvent &event)
     if (mouse->button() != Qt::RightButton)
         return false;
     // The filter sees the presses of a disabled list too.
-    if (type != QEvent::MouseButtonRelease && m_widget.isEnabled() && m_editor.openPopup(m_list))
+    if (type != QEvent::MouseButtonRelease && m_widget.isEnabled() && m_editor.mayOpenPopup(m_list))
         m_popup.popup(mouse->globalPosition().toPoint());
     // Swallowed: the list would select the row under the mouse.
     return true;

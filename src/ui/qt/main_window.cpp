@@ -6,10 +6,13 @@
 #include "field_binding.h"
 #include "field_edit.h"
 #include "find_control.h"
-#include "ground_binding.h"
+#include "height_map_image.h"
+#include "height_map_menu.h"
 #include "legend_line.h"
 #include "list_binding.h"
 #include "map_window.h"
+#include "qt_colour.h"
+#include "ui/map_editor.h"
 #include "window_layout.h"
 
 #include <QCloseEvent>
@@ -32,11 +35,6 @@
 namespace orvanel {
 
 namespace {
-
-QColor toQColor(Rgb colour)
-{
-    return QColor(colour.red, colour.green, colour.blue);
-}
 
 QFont toQFont(const ControlFont &control)
 {
@@ -279,7 +277,7 @@ QMenu *MainWindow::compassMenu()
         QAction *open = m_compassMenu->addAction("Track map");
         open->setObjectName("mnuTrackMap");
         connect(open, &QAction::triggered, &m_context, [this] { showTrackMap(); });
-        groundBinding().addMenuEntries(*m_compassMenu, [this] { showTrackMap(); });
+        addHeightMapEntries(*m_compassMenu, mapEditor(), false, [this] { showTrackMap(); });
     }
     return m_compassMenu;
 }
@@ -287,27 +285,28 @@ QMenu *MainWindow::compassMenu()
 void MainWindow::showTrackMap()
 {
     if (!m_trackMap) {
-        m_trackMap = std::make_unique<MapWindow>(
-            m_editor, *m_mnuEditRC, [this] { m_cmdPLOT->click(); }, this);
+        m_trackMap = std::make_unique<MapWindow>(mapEditor(), *m_mnuEditRC, this);
         // Beside the main window, not over it.
-        m_trackMap->move(frameGeometry().topRight() + QPoint(8, 0));
-        groundBinding().attach(*m_trackMap);
+        m_trackMap->placeBeside(frameGeometry());
     }
     m_trackMap->show();
     m_trackMap->raise();
     m_trackMap->activateWindow();
 }
 
-GroundBinding &MainWindow::groundBinding()
+MapEditor &MainWindow::mapEditor()
 {
-    if (!m_groundBinding)
-        m_groundBinding = std::make_unique<GroundBinding>(m_editor, m_prompts);
-    return *m_groundBinding;
+    if (!m_mapEditor) {
+        // Enter on the map plots as Enter here does.
+        m_mapEditor = std::make_unique<MapEditor>(
+            m_editor, m_prompts, readHeightMapImage, [this] { m_cmdPLOT->click(); });
+    }
+    return *m_mapEditor;
 }
 
 bool MainWindow::loadHeightMap(const std::string &path)
 {
-    if (!groundBinding().ground().loadFile(path))
+    if (!mapEditor().loadHeightMap(path))
         return false;
     showTrackMap();
     return true;

@@ -18,7 +18,7 @@ class QRadioButton;
 namespace orvanel {
 
 class FieldEdit;
-class GroundBinding;
+class MapEditor;
 class MapWindow;
 struct ControlRow;
 
@@ -39,8 +39,9 @@ public:
     void showTrackMap();
     // Loads a height map, as the compass square's menu does, and shows it on the track map.
     bool loadHeightMap(const std::string &path);
-    // Made on first use, so that start-up does not pay for it.
-    GroundBinding &groundBinding();
+    // The map's logic and its height map, made on first use, so that start-up does not pay
+    // for it.
+    MapEditor &mapEditor();
     // The compass square's right-click menu, made on first use.
     QMenu *compassMenu();
 
@@ -76,10 +77,11 @@ private:
     QMenu *m_compassMenu = nullptr;
     bool m_refocusObjectType = false;
 
+    // The map's state, which the map window shows: it goes after the window, before the
+    // editor.
+    std::unique_ptr<MapEditor> m_mapEditor;
     // A child window that shows the editor's state: it goes before the editor does.
     std::unique_ptr<MapWindow> m_trackMap;
-    // The height map's menu entries and its part of the track map; goes before the map window.
-    std::unique_ptr<GroundBinding> m_groundBinding;
     Prompts &m_prompts;
 
     // Last, so they go first: the window's own Qt connections (their context), and every

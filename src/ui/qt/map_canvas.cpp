@@ -1,7 +1,8 @@
 #include "map_canvas.h"
 
+#include "height_map_menu.h"
 #include "latin1.h"
-#include "ui/editor.h"
+#include "qt_colour.h"
 #include "window_layout.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@
 #include <QtMath>
 
 #include <charconv>
+#include <cmath>
+#include <functional>
 #include <vector>
 
 namespace orvanel {
@@ -27,136 +30,142 @@ constexpr QColor routeColour(70, 70, 210);
 constexpr int gridStep = 16;
 constexpr double postRadius = 3;
 constexpr int spriteHalf = 6;
+constexpr double markRadius = 6.5;
+constexpr int markHalf = 9;
 constexpr std::size_t smoothLinesUpTo = 1000;
 
 QColor listColour(MapList which)
 {
-    const Rgb rgb = which == MapList::Race ? colour::blue : colour::cyan;
-    return QColor(rgb.red, rgb.green, rgb.blue);
+    return toQColor(which == MapList::Race ? colour::blue : colour::cyan);
 }
 
-QPointF shown(const MapView &view, MapPoint point)
+QPointF shown(const MapZoom &zoom, MapPoint point)
 {
-    const ViewPoint p = view.toView(point);
+    const ViewPoint p = zoom.toView(point);
     return { p.x, p.y };
 }
 
-QString gateTip(MapList which, int index, const std::string &entry)
+// A leg of the route ends on the pixel that holds the gate's middle.
+QPoint routePoint(const MapZoom &zoom, MapPoint middle)
 {
-    const QString kind = which == MapList::Race ? QStringLiteral("Race gate %1: ")
-                                                : QStringLiteral("Non-race gate %1: ");
-    return kind.arg(index + 1) + toQString(entry);
+    const QPointF at = shown(zoom, middle);
+    return { qFloor(at.x()), qFloor(at.y()) };
+}
+
+// The route's legs written straight into the picture's pixels, one pixel wide, by Bresenham's
+// steps: a route that crosses the map thousands of times is over a million pixels, several
+// times quicker so than through the painter's line drawing. Off-picture pixels are left out.
+void drawRoute(QImage &image, const std::vector<QLine> &legs, QRgb colour)
+{
+    const int width = image.width();
+    const int height = image.height();
+    uchar *bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (const QLine &leg : legs) {
+        int x = leg.x1();
+        int y = leg.y1();
+        const int dx = std::abs(leg.x2() - x);
+        const int dy = -std::abs(leg.y2() - y);
+        const int sx = x < leg.x2() ? 1 : -1;
+        const int sy = y < leg.y2() ? 1 : -1;
+        int error = dx + dy;
+        for (;;) {
+            if (x >= 0 && x < width && y >= 0 && y < height)
+                reinterpret_cast<QRgb *>(bits + y * stride)[x] = colour;
+            if (x == leg.x2() && y == leg.y2())
+                break;
+            const int twice = 2 * error;
+            if (twice >= dy) {
+                error += dy;
+                x += sx;
+            }
+            if (twice <= dx) {
+                error += dx;
+                y += sy;
+            }
+        }
+    }
+}
+
+ViewPoint viewPoint(QPointF at)
+{
+    return { at.x(), at.y() };
 }
 
 } // namespace
 
-MapCanvas::MapCanvas(Editor &editor, TrackMap &map, QMenu &popup, QWidget *parent)
+MapCanvas::MapCanvas(MapEditor &map, QMenu &popup, QWidget *parent)
     : QWidget(parent)
-    , m_editor(editor)
     , m_map(map)
     , m_popup(popup)
 {
     setObjectName("mapView");
+    setAccessibleName("Track map");
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFixedSize(m_view.viewSize(), m_view.viewSize());
-}
+    setFixedSize(zoom().viewSize(), zoom().viewSize());
+    m_map.setDragDistance(QApplication::startDragDistance());
 
-void MapCanvas::setZoom(int zoom)
-{
-    if (!m_view.setZoom(zoom))
-        return;
-    setFixedSize(m_view.viewSize(), m_view.viewSize());
-    redrawGates();
-    Q_EMIT zoomChanged();
-}
-
-void MapCanvas::setBackground(Background background)
-{
-    m_background = background ? std::move(background) : Background(&MapCanvas::paintGrid);
-    redrawGates();
-}
-
-void MapCanvas::setOverlay(Background overlay)
-{
-    m_overlay = std::move(overlay);
-    redrawGates();
-}
-
-void MapCanvas::setGateNote(GateNote note)
-{
-    m_gateNote = std::move(note);
-}
-
-void MapCanvas::setPressHook(std::function<void()> hook)
-{
-    m_pressHook = std::move(hook);
-}
-
-QMenu *MapCanvas::groundMenu()
-{
-    if (!m_groundMenu) {
-        m_groundMenu = new QMenu(this);
-        m_groundMenu->setObjectName("mapGroundMenu");
-    }
-    return m_groundMenu;
-}
-
-void MapCanvas::paintGrid(QPainter &painter, const MapView &view)
-{
-    const int size = view.viewSize();
-    painter.fillRect(0, 0, size, size, ground);
-    painter.setPen(QPen(gridLine, 0));
-    std::vector<QLine> lines;
-    for (int cell = gridStep; cell < static_cast<int>(mapSize); cell += gridStep) {
-        const int at = cell * view.zoom();
-        lines.emplace_back(at, 0, at, size - 1);
-        lines.emplace_back(0, at, size - 1, at);
-    }
-    painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+    m_groundMenu = new QMenu(this);
+    m_groundMenu->setObjectName("mapGroundMenu");
+    m_groundMenu->setAccessibleName("Map menu");
+    addHeightMapEntries(*m_groundMenu, m_map, true);
 }
 
 void MapCanvas::redrawGates()
 {
+    const int side = zoom().viewSize();
+    if (size() != QSize(side, side))
+        setFixedSize(side, side);
     m_layerStale = true;
     update();
 }
 
 void MapCanvas::makeSprites()
 {
-    const auto sprite = [](const std::function<void(QPainter &)> &draw) {
-        QImage image(2 * spriteHalf + 1, 2 * spriteHalf + 1, QImage::Format_ARGB32_Premultiplied);
+    const auto sprite = [](int half, const std::function<void(QPainter &)> &draw) {
+        QImage image(2 * half + 1, 2 * half + 1, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         // Drawn about the middle of the centre pixel.
-        painter.translate(spriteHalf + 0.5, spriteHalf + 0.5);
+        painter.translate(half + 0.5, half + 0.5);
         draw(painter);
         return image;
     };
     for (const MapList which : { MapList::Race, MapList::Other }) {
         const QColor colour = listColour(which);
         PostSprites &sprites = m_sprites[which == MapList::Race ? 0 : 1];
-        sprites.dot = sprite([&](QPainter &p) {
+        sprites.dot = sprite(spriteHalf, [&](QPainter &p) {
             p.setPen(Qt::NoPen);
             p.setBrush(colour);
             p.drawEllipse(QPointF(), postRadius, postRadius);
         });
-        sprites.ring = sprite([&](QPainter &p) {
+        sprites.ring = sprite(spriteHalf, [&](QPainter &p) {
             p.setPen(QPen(colour, 1.5));
             p.drawEllipse(QPointF(), postRadius, postRadius);
         });
-        sprites.pole = sprite([&](QPainter &p) {
+        sprites.pole = sprite(spriteHalf, [&](QPainter &p) {
             p.setPen(QPen(Qt::black, 1));
             p.setBrush(colour);
             p.drawRect(QRectF(-4, -4, 8, 8));
         });
     }
-    m_highlight = sprite([](QPainter &p) {
+    m_highlight = sprite(spriteHalf, [](QPainter &p) {
         p.setPen(Qt::NoPen);
         p.setBrush(highlight);
         p.drawEllipse(QPointF(), spriteHalf, spriteHalf);
     });
+    // A ring drawn once and copied to each post: stroking hundreds of rings one by one, or as
+    // one path, costs several times more.
+    m_markSprite = QImage(2 * markHalf, 2 * markHalf, QImage::Format_ARGB32_Premultiplied);
+    m_markSprite.fill(Qt::transparent);
+    {
+        QPainter p(&m_markSprite);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(markColour, 2));
+        p.drawEllipse(QPointF(markHalf, markHalf), markRadius, markRadius);
+    }
 
     QFont font = this->font();
     font.setPixelSize(10);
@@ -174,39 +183,78 @@ void MapCanvas::makeSprites()
     }
 }
 
+void MapCanvas::paintBackground(QPainter &painter)
+{
+    const MapZoom &z = zoom();
+    const int size = z.viewSize();
+    const HeightMap *map = m_map.heightMap();
+    if (!map) {
+        // The neutral ground: a grid every 16 cells.
+        painter.fillRect(0, 0, size, size, ground);
+        painter.setPen(QPen(gridLine, 0));
+        std::vector<QLine> lines;
+        for (int cell = gridStep; cell < mapCells; cell += gridStep) {
+            const int at = cell * z.zoom();
+            lines.emplace_back(at, 0, at, size - 1);
+            lines.emplace_back(0, at, size - 1, at);
+        }
+        painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+        return;
+    }
+    if (m_scaledZoom != z.zoom() || m_scaledGeneration != m_map.heightMapGeneration()) {
+        // Each cell a square of z × z pixels of its own grey, made once per zoom and map.
+        const QImage cells(map->data(), HeightMap::side, HeightMap::side, HeightMap::side,
+            QImage::Format_Grayscale8);
+        m_scaledGround = cells.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                             .convertToFormat(QImage::Format_RGB32);
+        m_scaledZoom = z.zoom();
+        m_scaledGeneration = m_map.heightMapGeneration();
+    }
+    painter.drawImage(0, 0, m_scaledGround);
+}
+
 void MapCanvas::drawLayer()
 {
     if (m_digits[0].isNull())
         makeSprites();
+    const MapZoom &z = zoom();
     const qreal ratio = devicePixelRatioF();
-    const QSize pixels = QSize(m_view.viewSize(), m_view.viewSize()) * ratio;
+    const QSize pixels = QSize(z.viewSize(), z.viewSize()) * ratio;
     if (m_layer.size() != pixels) {
         m_layer = QImage(pixels, QImage::Format_RGB32);
         m_layer.setDevicePixelRatio(ratio);
     }
     QPainter painter(&m_layer);
-    m_background(painter, m_view);
+    paintBackground(painter);
 
     // The route through the race gates, in list order, under the gates themselves.
-    const auto &race = m_map.layer(MapList::Race).gates();
-    QPolygonF route;
-    route.reserve(static_cast<qsizetype>(race.size()));
+    const auto &race = m_map.trackMap().layer(MapList::Race).gates();
+    std::vector<QLine> route;
+    route.reserve(race.size());
+    std::optional<QPoint> last;
     for (const auto &gate : race) {
-        if (gate)
-            route << shown(m_view, gate->middle());
+        if (!gate)
+            continue;
+        const QPoint at = routePoint(z, gate->middle());
+        if (last)
+            route.emplace_back(*last, at);
+        last = at;
     }
-    // Paler than the gates: it shows the order, the gates are what stands on the map. Opaque,
-    // since blended thin lines take a slow path.
-    QPen routePen(routeColour, 0);
-    routePen.setCosmetic(true);
-    painter.setPen(routePen);
-    painter.drawPolyline(route);
+    // Paler than the gates: it shows the order, the gates are what stands on the map.
+    if (ratio == 1) {
+        painter.end();
+        drawRoute(m_layer, route, routeColour.rgb());
+        painter.begin(&m_layer);
+    } else {
+        painter.setPen(QPen(routeColour, 0));
+        painter.drawLines(route.data(), static_cast<int>(route.size()));
+    }
 
     painter.setRenderHint(QPainter::Antialiasing);
     paintGates(painter, MapList::Other);
     paintGates(painter, MapList::Race);
-    if (m_overlay)
-        m_overlay(painter, m_view);
+    if (m_map.heightMap())
+        paintMarks(painter);
     m_layerStale = false;
 }
 
@@ -217,51 +265,220 @@ void MapCanvas::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.drawImage(0, 0, m_layer);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintNextGate(painter);
+    if (const auto &next = m_map.trackMap().nextGate()) {
+        paintDashedGate(painter, *next, m_map.trackMap().currentList());
+        // The plotted gate's dot shows through a wider ring at the left post.
+        painter.setPen(QPen(listColour(m_map.trackMap().currentList()), 1.5, Qt::DotLine));
+        painter.drawEllipse(shown(zoom(), next->left), postRadius + 2, postRadius + 2);
+    }
+    if (const auto preview = m_map.preview())
+        paintDashedGate(painter, *preview, m_map.trackMap().currentList());
 }
 
-void MapCanvas::paintGates(QPainter &painter, MapList which) const
+void MapCanvas::paintDashedGate(QPainter &painter, const GateGeometry &gate, MapList which) const
 {
+    const QColor colour = listColour(which);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(colour, 2, Qt::DashLine));
+    painter.drawLine(shown(zoom(), gate.left), shown(zoom(), gate.lineEnd));
+    painter.setPen(QPen(colour, 1.5, Qt::DotLine));
+    painter.drawEllipse(shown(zoom(), gate.right), postRadius, postRadius);
+}
+
+void MapCanvas::addGate(MapList which, int index)
+{
+    const auto &gates = m_map.trackMap().layer(which).gates();
+    const std::size_t total = m_map.trackMap().layer(MapList::Race).gates().size()
+        + m_map.trackMap().layer(MapList::Other).gates().size();
+    // Only over a kept picture of this zoom, and where the gates are drawn one by one.
+    if (m_layerStale || m_layer.isNull() || index < 0
+        || static_cast<std::size_t>(index) >= gates.size() || total > smoothLinesUpTo
+        || devicePixelRatioF() != 1
+        || m_layer.size() != QSize(zoom().viewSize(), zoom().viewSize())) {
+        redrawGates();
+        return;
+    }
+    const auto &gate = gates[static_cast<std::size_t>(index)];
+    if (gate) {
+        if (which == MapList::Race) {
+            // The route's new leg, from the last drawn gate before it. It lies over what it
+            // crosses, where a redraw would put it under: a pale line over a few pixels, until
+            // the next redraw, against a Plot that costs a fifth of a whole redraw.
+            for (int i = index - 1; i >= 0; --i) {
+                if (const auto &before = gates[static_cast<std::size_t>(i)]) {
+                    drawRoute(m_layer,
+                        { QLine(routePoint(zoom(), before->middle()),
+                            routePoint(zoom(), gate->middle())) },
+                        routeColour.rgb());
+                    break;
+                }
+            }
+        }
+        QPainter painter(&m_layer);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintGates(painter, which, index);
+        if (m_map.heightMap())
+            paintMarks(painter, which, index);
+    }
+    update();
+}
+
+void MapCanvas::paintGates(QPainter &painter, MapList which, int from) const
+{
+    const MapZoom &z = zoom();
     const PostSprites &sprites = m_sprites[which == MapList::Race ? 0 : 1];
-    const auto &gates = m_map.layer(which).gates();
-    const int selected = m_map.list(which).selected();
+    const TrackMap &map = m_map.trackMap();
+    const auto &gates = map.layer(which).gates();
+    const int selected = map.list(which).selected();
     // A sprite's centre pixel on the pixel that holds the point.
     const auto corner
         = [](QPointF p) { return QPoint(qFloor(p.x()) - spriteHalf, qFloor(p.y()) - spriteHalf); };
 
-    if (selected >= 0 && static_cast<std::size_t>(selected) < gates.size()
+    if (from == 0 && selected >= 0 && static_cast<std::size_t>(selected) < gates.size()
         && gates[static_cast<std::size_t>(selected)]) {
         const GateGeometry &gate = *gates[static_cast<std::size_t>(selected)];
         painter.setPen(QPen(highlight, 6, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(shown(m_view, gate.left), shown(m_view, gate.lineEnd));
-        painter.drawImage(corner(shown(m_view, gate.left)), m_highlight);
-        painter.drawImage(corner(shown(m_view, gate.right)), m_highlight);
+        painter.drawLine(shown(z, gate.left), shown(z, gate.lineEnd));
+        painter.drawImage(corner(shown(z, gate.left)), m_highlight);
+        painter.drawImage(corner(shown(z, gate.right)), m_highlight);
+    }
+
+    const std::size_t total
+        = map.layer(MapList::Race).gates().size() + map.layer(MapList::Other).gates().size();
+    auto *image = dynamic_cast<QImage *>(painter.device());
+    if (total > smoothLinesUpTo && image && image->devicePixelRatio() == 1
+        && image->format() == QImage::Format_RGB32) {
+        // Thousands of gates: lines one pixel wide and each post a small square, written
+        // straight into the picture as the route is, and no race numbers, which nobody could
+        // read there. Through the painter, one call per post costs most of a frame.
+        std::vector<QLine> lines;
+        lines.reserve(4 * gates.size());
+        const auto pixel = [&z](MapPoint p) {
+            const QPointF at = shown(z, p);
+            return QPoint(qFloor(at.x()), qFloor(at.y()));
+        };
+        for (std::size_t i = static_cast<std::size_t>(from); i < gates.size(); ++i) {
+            if (gates[i])
+                lines.emplace_back(pixel(gates[i]->left), pixel(gates[i]->lineEnd));
+        }
+        const int half = static_cast<int>(postRadius) - 1;
+        for (std::size_t i = static_cast<std::size_t>(from); i < gates.size(); ++i) {
+            if (!gates[i])
+                continue;
+            for (const QPoint p : { pixel(gates[i]->left), pixel(gates[i]->right) }) {
+                for (int dy = -half; dy <= half; ++dy)
+                    lines.emplace_back(p.x() - half, p.y() + dy, p.x() + half, p.y() + dy);
+            }
+        }
+        painter.end();
+        drawRoute(*image, lines, listColour(which).rgb());
+        painter.begin(image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        return;
     }
 
     std::vector<QLineF> lines;
     lines.reserve(gates.size());
-    for (const auto &gate : gates) {
-        if (gate)
-            lines.emplace_back(shown(m_view, gate->left), shown(m_view, gate->lineEnd));
+    for (std::size_t i = static_cast<std::size_t>(from); i < gates.size(); ++i) {
+        if (gates[i])
+            lines.emplace_back(shown(z, gates[i]->left), shown(z, gates[i]->lineEnd));
     }
     painter.setPen(QPen(listColour(which), 2));
     // Smooth lines cost a third of the frame at thousands of gates, where nobody sees them.
-    const std::size_t total
-        = m_map.layer(MapList::Race).gates().size() + m_map.layer(MapList::Other).gates().size();
     painter.setRenderHint(QPainter::Antialiasing, total <= smoothLinesUpTo);
     painter.drawLines(lines.data(), static_cast<int>(lines.size()));
     painter.setRenderHint(QPainter::Antialiasing);
 
+    if (total > smoothLinesUpTo) {
+        // Thousands of gates on a picture of another kind: each post a square dot, all in
+        // one call.
+        std::vector<QPointF> posts;
+        posts.reserve(2 * gates.size());
+        for (const auto &gate : gates) {
+            if (gate) {
+                posts.push_back(shown(z, gate->left));
+                posts.push_back(shown(z, gate->right));
+            }
+        }
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(listColour(which), 2 * postRadius, Qt::SolidLine, Qt::SquareCap));
+        painter.drawPoints(posts.data(), static_cast<int>(posts.size()));
+        painter.setRenderHint(QPainter::Antialiasing);
+        return;
+    }
     // The posts over the lines; the race order beside each left post.
-    for (std::size_t i = 0; i < gates.size(); ++i) {
+    for (std::size_t i = static_cast<std::size_t>(from); i < gates.size(); ++i) {
         if (!gates[i])
             continue;
-        const QPointF left = shown(m_view, gates[i]->left);
-        painter.drawImage(corner(shown(m_view, gates[i]->right)), sprites.ring);
+        const QPointF left = shown(z, gates[i]->left);
+        painter.drawImage(corner(shown(z, gates[i]->right)), sprites.ring);
         painter.drawImage(corner(left), gates[i]->startPole ? sprites.pole : sprites.dot);
         if (which == MapList::Race)
             paintNumber(painter, QPoint(qFloor(left.x()) + 5, qFloor(left.y()) - 13), i + 1);
     }
+}
+
+void MapCanvas::paintMarks(QPainter &painter, std::optional<MapList> only, int from) const
+{
+    const MapZoom &z = zoom();
+    const auto ring = [&](const MapPoint &post) {
+        const ViewPoint at = z.toView(post);
+        painter.drawImage(QPoint(static_cast<int>(std::lround(at.x)) - markHalf,
+                              static_cast<int>(std::lround(at.y)) - markHalf),
+            m_markSprite);
+    };
+    const std::size_t total = m_map.trackMap().layer(MapList::Race).gates().size()
+        + m_map.trackMap().layer(MapList::Other).gates().size();
+    std::vector<QPointF> dense;
+    const auto mark = [&](const MapPoint &post) {
+        if (total > smoothLinesUpTo)
+            dense.push_back(shown(z, post));
+        else
+            ring(post);
+    };
+    // Non-race gates first, as they are drawn.
+    for (const MapList which : { MapList::Other, MapList::Race }) {
+        if (only && *only != which)
+            continue;
+        const auto &checks = m_map.marks().checks(which);
+        const auto &gates = m_map.trackMap().layer(which).gates();
+        for (std::size_t i = static_cast<std::size_t>(from); i < checks.size() && i < gates.size();
+             ++i) {
+            if (!checks[i] || !checks[i]->off() || !gates[i])
+                continue;
+            if (checks[i]->left() && checks[i]->left()->off())
+                mark(gates[i]->left);
+            if (checks[i]->right() && checks[i]->right()->off())
+                mark(gates[i]->right);
+        }
+    }
+    if (dense.empty())
+        return;
+    // Thousands of gates: the outline of a square of the warning colour round each flagged
+    // post, written straight into the picture (as the route is), between the painter's work.
+    QPaintDevice *device = painter.device();
+    auto *image = dynamic_cast<QImage *>(device);
+    if (!image || image->devicePixelRatio() != 1 || image->format() != QImage::Format_RGB32) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(markColour, 2 * markRadius, Qt::SolidLine, Qt::SquareCap));
+        painter.drawPoints(dense.data(), static_cast<int>(dense.size()));
+        painter.setRenderHint(QPainter::Antialiasing);
+        return;
+    }
+    painter.end();
+    const int half = static_cast<int>(markRadius);
+    std::vector<QLine> sides;
+    sides.reserve(4 * dense.size());
+    for (const QPointF &p : dense) {
+        const int x = qFloor(p.x());
+        const int y = qFloor(p.y());
+        sides.emplace_back(x - half, y - half, x + half, y - half);
+        sides.emplace_back(x + half, y - half, x + half, y + half);
+        sides.emplace_back(x + half, y + half, x - half, y + half);
+        sides.emplace_back(x - half, y + half, x - half, y - half);
+    }
+    drawRoute(*image, sides, markColour.rgb());
+    painter.begin(image);
 }
 
 void MapCanvas::paintNumber(QPainter &painter, QPoint at, std::size_t number) const
@@ -275,106 +492,77 @@ void MapCanvas::paintNumber(QPainter &painter, QPoint at, std::size_t number) co
     }
 }
 
-void MapCanvas::paintNextGate(QPainter &painter) const
-{
-    const std::optional<GateGeometry> &next = m_map.nextGate();
-    if (!next)
-        return;
-    const QColor colour = listColour(m_map.currentList());
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(colour, 2, Qt::DashLine));
-    painter.drawLine(shown(m_view, next->left), shown(m_view, next->lineEnd));
-    painter.setPen(QPen(colour, 1.5, Qt::DotLine));
-    // Rings at both posts: the plotted gate's dot shows through the left one.
-    painter.drawEllipse(shown(m_view, next->left), postRadius + 2, postRadius + 2);
-    painter.drawEllipse(shown(m_view, next->right), postRadius, postRadius);
-}
-
 void MapCanvas::mousePressEvent(QMouseEvent *event)
 {
-    const QPointF at = event->position();
-    if (event->button() == Qt::LeftButton) {
-        m_pressedAt = at;
-        // Written as typed, so the input filter sees them exactly as keys.
-        EditorState &s = m_editor.state();
-        for (auto [field, coordinate] : { std::pair { &s.X1val, at.x() }, { &s.Y1val, at.y() } }) {
-            const std::string text = m_view.fieldText(coordinate);
-            m_editor.editField(*field, text, text.size());
-        }
-        if (m_pressHook)
-            m_pressHook();
-        event->accept();
+    const ViewPoint at = viewPoint(event->position());
+    event->accept();
+    switch (event->button()) {
+    case Qt::LeftButton:
+        m_map.press(at);
         return;
-    }
-    if (event->button() == Qt::RightButton) {
-        event->accept();
+    case Qt::MiddleButton:
+        m_panFrom = event->globalPosition().toPoint();
+        return;
+    case Qt::RightButton: {
         const QPoint global = event->globalPosition().toPoint();
-        if (const auto hit = m_map.gateToEdit(m_view, { at.x(), at.y() })) {
-            // As over the lists: only the enabled list takes it.
-            GateList &list
-                = hit->list == MapList::Race ? m_editor.state().lstRace : m_editor.state().lstOther;
-            if (m_editor.openPopup(list)) {
-                m_editor.selectRow(list, hit->index);
-                m_popup.popup(global);
-            }
-        } else if (m_groundMenu && !m_groundMenu->isEmpty()) {
+        switch (m_map.rightClick(at)) {
+        case MapMenu::Popup:
+            m_popup.popup(global);
+            break;
+        case MapMenu::GroundMenu:
             m_groundMenu->popup(global);
+            break;
+        case MapMenu::None:
+            break;
         }
         return;
     }
-    QWidget::mousePressEvent(event);
+    default:
+        QWidget::mousePressEvent(event);
+    }
 }
 
 void MapCanvas::mouseMoveEvent(QMouseEvent *event)
 {
-    const QPointF at = event->position();
-    setPointer(m_view.toMap({ at.x(), at.y() }));
-    if (!m_pressedAt || !(event->buttons() & Qt::LeftButton))
-        return;
-    // A hand that shakes on the press is no drag yet.
-    if ((at - *m_pressedAt).manhattanLength() < QApplication::startDragDistance())
-        return;
-    const auto heading = dragHeading({ m_pressedAt->x(), m_pressedAt->y() }, { at.x(), at.y() });
-    if (!heading)
-        return;
-    const std::string text = std::to_string(*heading);
-    Field &angle = m_editor.state().Angle;
-    if (angle.text() != text)
-        m_editor.editField(angle, text, text.size());
+    if (m_panFrom && (event->buttons() & Qt::MiddleButton)) {
+        const QPoint global = event->globalPosition().toPoint();
+        Q_EMIT panned(*m_panFrom - global);
+        m_panFrom = global;
+    }
+    const ViewPoint at = viewPoint(event->position());
+    if (event->buttons() & Qt::LeftButton)
+        m_map.drag(at);
+    else
+        m_map.hover(at);
+}
+
+void MapCanvas::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton)
+        m_map.release(viewPoint(event->position()));
+    else if (event->button() == Qt::MiddleButton)
+        m_panFrom.reset();
 }
 
 void MapCanvas::wheelEvent(QWheelEvent *event)
 {
-    // A zoom step for each whole notch: touchpads and fine wheels send parts of one.
-    constexpr int notch = 120;
-    m_wheelRest += event->angleDelta().y();
-    const int steps = m_wheelRest / notch;
-    m_wheelRest -= steps * notch;
-    if (steps != 0)
-        setZoom(m_view.zoom() + steps);
+    Q_EMIT wheelTurned(event->position(), event->angleDelta().y());
     event->accept();
 }
 
 void MapCanvas::leaveEvent(QEvent *)
 {
-    setPointer(std::nullopt);
+    m_map.leave();
 }
 
 bool MapCanvas::event(QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonRelease) {
-        // The release does not plot; it only ends the drag.
-        m_pressedAt.reset();
-    } else if (event->type() == QEvent::ToolTip) {
+    if (event->type() == QEvent::ToolTip) {
         const auto *help = static_cast<QHelpEvent *>(event);
-        const QPointF at = help->pos();
-        if (const auto hit = m_map.gateAt(m_view, { at.x(), at.y() })) {
-            QString tip = gateTip(hit->list, hit->index, m_map.list(hit->list).at(hit->index));
-            if (m_gateNote) {
-                if (const QString note = m_gateNote(hit->list, hit->index); !note.isEmpty())
-                    tip += QLatin1Char('\n') + note;
-            }
-            QToolTip::showText(help->globalPos(), tip, this);
+        const std::string tip = m_map.gateTip(viewPoint(help->pos()));
+        if (!tip.empty()) {
+            QToolTip::showText(help->globalPos(), toQString(tip), this);
         } else {
             QToolTip::hideText();
             event->ignore();
@@ -382,12 +570,6 @@ bool MapCanvas::event(QEvent *event)
         return true;
     }
     return QWidget::event(event);
-}
-
-void MapCanvas::setPointer(std::optional<MapPoint> pointer)
-{
-    m_pointer = pointer;
-    Q_EMIT pointerMoved();
 }
 
 } // namespace orvanel

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "map/map_view.h"
-#include "map/track_map.h"
+#include "ui/map_editor.h"
 
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
 
 #include <array>
-#include <functional>
 #include <optional>
 
 class QMenu;
@@ -16,50 +14,41 @@ class QPainter;
 
 namespace orvanel {
 
-class Editor;
-
-// The square view of the map: paints the ground and what the track map holds, and hands the
-// mouse to the editor (a press sets the left post, a drag the heading, a right-click over a
-// gate selects it and opens the lists' popup).
+// The square view of the whole map at the map editor's zoom: paints the height map (or a grid),
+// the route, the gates, the marks of gates off the ground, the next gate and the current tool's
+// preview, all as the map editor holds them, and hands the mouse to it. A right-click opens
+// what the map editor asks for: the lists' popup or the menu over empty ground.
 class MapCanvas final : public QWidget
 {
     Q_OBJECT
 
 public:
-    using Background = std::function<void(QPainter &, const MapView &)>;
+    MapCanvas(MapEditor &map, QMenu &popup, QWidget *parent);
 
-    MapCanvas(Editor &editor, TrackMap &map, QMenu &popup, QWidget *parent);
-
-    const MapView &view() const { return m_view; }
-    void setZoom(int zoom);
-    // The gates or the ground changed: they are drawn anew at the next paint. Anything else
-    // (the next gate) is drawn over what is kept.
+    const MapZoom &zoom() const { return m_map.zoom(); }
+    // The gates, the height map or the zoom changed: drawn anew at the next paint. Anything
+    // else (the next gate, a preview) is drawn over what is kept.
     void redrawGates();
-    void setBackground(Background background);
-    // Painted over the gates, kept with them; none by default.
-    void setOverlay(Background overlay);
-    // A further line for a gate's tooltip; an empty text adds none.
-    using GateNote = std::function<QString(MapList, int)>;
-    void setGateNote(GateNote note);
-    // Runs after a left press has written the left post.
-    void setPressHook(std::function<void()> hook);
-    // The menu over empty ground; it opens only once something has added entries to it.
-    QMenu *groundMenu();
+    // A gate added at the end of a list: drawn over the kept picture where that is the same as
+    // drawing everything anew but for what overlaps it, else everything is drawn anew.
+    void addGate(MapList which, int index);
+    // The menu over empty ground.
+    QMenu *groundMenu() const { return m_groundMenu; }
 
-    // The map point under the pointer, while the pointer is over the view.
-    std::optional<MapPoint> pointer() const { return m_pointer; }
-
-    // The neutral ground: a grid every 16 cells.
-    static void paintGrid(QPainter &painter, const MapView &view);
+    // The warning colour of a post off the ground.
+    static constexpr QColor markColour { 255, 96, 0 };
 
 Q_SIGNALS:
-    void pointerMoved();
-    void zoomChanged();
+    // A middle-button drag, by so many pixels.
+    void panned(QPoint by);
+    // A wheel turn over the view, at that point of it.
+    void wheelTurned(QPointF at, int angleDelta);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void leaveEvent(QEvent *event) override;
     bool event(QEvent *event) override;
@@ -75,29 +64,30 @@ private:
 
     void makeSprites();
     void drawLayer();
-    void paintGates(QPainter &painter, MapList which) const;
+    void paintBackground(QPainter &painter);
+    // The gates of a list from one index on; the selected one's highlight with them all.
+    void paintGates(QPainter &painter, MapList which, int from = 0) const;
+    // The rings of flagged posts: every list, or one from an index on.
+    void paintMarks(
+        QPainter &painter, std::optional<MapList> only = std::nullopt, int from = 0) const;
     void paintNumber(QPainter &painter, QPoint at, std::size_t number) const;
-    void paintNextGate(QPainter &painter) const;
-    void setPointer(std::optional<MapPoint> pointer);
+    void paintDashedGate(QPainter &painter, const GateGeometry &gate, MapList which) const;
 
-    Editor &m_editor;
-    TrackMap &m_map;
+    MapEditor &m_map;
     QMenu &m_popup;
     QMenu *m_groundMenu = nullptr;
-    MapView m_view;
-    Background m_background = &MapCanvas::paintGrid;
-    Background m_overlay;
-    GateNote m_gateNote;
-    std::function<void()> m_pressHook;
-    std::optional<QPointF> m_pressedAt; // where the left button went down, for the drag
-    std::optional<MapPoint> m_pointer;
+    std::optional<QPoint> m_panFrom; // global position of the middle button, while it pans
 
     // The ground and every gate, kept between paints until they change.
     QImage m_layer;
     bool m_layerStale = true;
-    int m_wheelRest = 0; // the part of a wheel notch not yet taken as a zoom step
+    // The height map at the zoom it was last painted at.
+    QImage m_scaledGround;
+    int m_scaledGeneration = -1;
+    int m_scaledZoom = 0;
     std::array<PostSprites, 2> m_sprites; // race, non-race
     QImage m_highlight;
+    QImage m_markSprite;
     std::array<QImage, 10> m_digits; // the race numbers, digit by digit
 };
 

@@ -1,125 +1,342 @@
 #include "map_window.h"
 
+#include "dropped_files.h"
+#include "latin1.h"
 #include "map_canvas.h"
-#include "ui/editor.h"
+#include "ui/window_placement.h"
 
+#include <QAction>
+#include <QActionGroup>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+#include <cmath>
+#include <optional>
 
 namespace orvanel {
 
 namespace {
 
-QString notDrawnText(int count)
+// The one local file a drag carries, as file system bytes.
+std::optional<std::string> draggedFile(const QMimeData *mime)
 {
-    if (count == 0)
-        return {};
-    return count == 1 ? QStringLiteral("1 entry not drawn")
-                      : QStringLiteral("%1 entries not drawn").arg(count);
+    const auto files = droppedFiles(mime);
+    if (!files || files->size() != 1)
+        return std::nullopt;
+    return files->front();
+}
+
+ScreenRect toScreenRect(const QRect &r)
+{
+    return { r.x(), r.y(), r.width(), r.height() };
 }
 
 } // namespace
 
-MapWindow::MapWindow(Editor &editor, QMenu &popup, std::function<void()> plot, QWidget *parent)
+MapWindow::MapWindow(MapEditor &map, QMenu &popup, QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_map(editor.state())
-    , m_plot(std::move(plot))
+    , m_map(map)
 {
     setObjectName("trackMap");
     setWindowTitle("Track map");
+    setAccessibleName("Track map");
     // A second view: closing it never ends the program, closing the main window does.
     setAttribute(Qt::WA_QuitOnClose, false);
+    setAcceptDrops(true);
 
-    m_canvas = new MapCanvas(editor, m_map, popup, this);
-    m_canvas->setAccessibleName("Track map");
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName("mapTools");
+    m_toolBar->setAccessibleName("Map tools");
+    m_toolBar->setFocusPolicy(Qt::NoFocus);
+    auto *tools = new QActionGroup(this);
+    tools->setExclusive(true);
+    const auto addTool = [&](const char *name, const char *text, Qt::Key key, const char *tip,
+                             MapEditor::Tool tool) {
+        QAction *action = m_toolBar->addAction(QString::fromLatin1(text));
+        action->setObjectName(name);
+        action->setCheckable(true);
+        action->setShortcut(QKeySequence(key));
+        action->setToolTip(QString::fromLatin1(tip));
+        tools->addAction(action);
+        connect(action, &QAction::triggered, this, [this, tool] { m_map.chooseTool(tool); });
+        if (QWidget *button = m_toolBar->widgetForAction(action)) {
+            button->setAccessibleName(QStringLiteral("%1 tool").arg(QString::fromLatin1(text)));
+            button->setFocusPolicy(Qt::NoFocus);
+        }
+        return action;
+    };
+    m_place = addTool("toolPlace", "Place", Qt::Key_P,
+        "Place (P): a press sets the left post, a drag the heading, Enter plots",
+        MapEditor::Tool::Place);
+    m_edit = addTool("toolEdit", "Edit", Qt::Key_E,
+        "Edit (E): drag a left post to move a gate, a right post to turn it; arrows move the "
+        "selected gate, Delete deletes it",
+        MapEditor::Tool::Edit);
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName("mapScroll");
+    m_scroll->setAccessibleName("Track map scroll area");
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setWidgetResizable(false);
+    m_scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_canvas = new MapCanvas(m_map, popup, m_scroll);
+    m_scroll->setWidget(m_canvas);
+
     m_status = new QLabel(this);
     m_status->setObjectName("mapStatus");
+    m_status->setAccessibleName("Map status");
     m_status->setTextFormat(Qt::PlainText);
+    // A longer line never widens the window: the map decides its size.
+    m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 2);
     layout->setSpacing(2);
-    layout->addWidget(m_canvas);
+    // The map at the window's top-left corner, the tools beneath it over the status line.
+    layout->addWidget(m_scroll, 1);
+    layout->addWidget(m_toolBar);
     layout->addWidget(m_status);
-    // The window takes the size of the view at each zoom.
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    addStatusPart([this](const std::optional<MapPoint> &pointer) {
-        // Where the pointer is, as a press there would write it.
-        if (!pointer)
-            return QString();
-        const MapView &view = m_canvas->view();
-        const MapPoint p = *pointer;
-        return QStringLiteral("X %1  Y %2")
-            .arg(QString::fromStdString(view.fieldText(p.x * view.zoom())),
-                QString::fromStdString(view.fieldText(p.y * view.zoom())));
+    connect(m_canvas, &MapCanvas::panned, this, [this](QPoint by) {
+        m_scroll->horizontalScrollBar()->setValue(
+            m_scroll->horizontalScrollBar()->value() + by.x());
+        m_scroll->verticalScrollBar()->setValue(m_scroll->verticalScrollBar()->value() + by.y());
     });
-    addStatusPart(
-        [this](const std::optional<MapPoint> &) { return notDrawnText(m_map.notDrawn()); });
-
-    m_map.onChanged([this](MapChange change) {
-        if (change == MapChange::Gates)
-            m_canvas->redrawGates();
-        else
-            m_canvas->update();
-        refreshStatus();
-    });
-    connect(m_canvas, &MapCanvas::pointerMoved, this, &MapWindow::refreshStatus);
+    connect(m_canvas, &MapCanvas::wheelTurned, this, &MapWindow::zoomAbout);
+    m_subscription = m_map.changed.connect([this](MapUpdate update) { mapChanged(update); });
     setFocusPolicy(Qt::StrongFocus);
+    showTool();
+    refreshStatus();
+    fitToScreen();
 }
 
 MapWindow::~MapWindow()
 {
-    // The view paints from the track map; it goes first.
-    m_map.onChanged({});
-    delete m_canvas;
-    m_canvas = nullptr;
+    // The view paints from the map editor; nothing reaches it from there any more.
+    m_subscription = {};
 }
 
-void MapWindow::addStatusPart(StatusPart part)
+void MapWindow::mapChanged(MapUpdate update)
 {
-    m_statusParts.push_back(std::move(part));
+    switch (update) {
+    case MapUpdate::Zoom:
+        m_canvas->redrawGates();
+        fitToScreen();
+        break;
+    case MapUpdate::Layer:
+        m_canvas->redrawGates();
+        break;
+    case MapUpdate::Appended:
+        m_canvas->addGate(m_map.appendedGate().list, m_map.appendedGate().index);
+        break;
+    case MapUpdate::Overlay:
+        m_canvas->update();
+        showTool();
+        break;
+    case MapUpdate::Status:
+        break;
+    }
     refreshStatus();
+}
+
+void MapWindow::showTool()
+{
+    const bool place = m_map.tool() == MapEditor::Tool::Place;
+    const QSignalBlocker blockPlace(m_place);
+    const QSignalBlocker blockEdit(m_edit);
+    m_place->setChecked(place);
+    m_edit->setChecked(!place);
 }
 
 void MapWindow::refreshStatus()
 {
-    if (!m_canvas)
+    m_status->setText(toQString(m_map.statusLine()));
+}
+
+QRect MapWindow::availableArea() const
+{
+    const QScreen *on = screen();
+    return on ? on->availableGeometry() : QRect();
+}
+
+QSize MapWindow::wantedSize(QSize room) const
+{
+    const int side = m_map.zoom().viewSize();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
+    const QMargins margins = layout()->contentsMargins();
+    const int spacing = layout()->spacing();
+    const int around = m_toolBar->sizeHint().height() + m_status->sizeHint().height() + 2 * spacing
+        + margins.top() + margins.bottom();
+    int width = side;
+    int height = side + around;
+    // A scroll bar on one axis takes room from the other, which may need its own bar then.
+    bool vertical = height > room.height();
+    bool horizontal = width > room.width();
+    if (vertical)
+        horizontal = width + bar > room.width();
+    if (horizontal)
+        vertical = height + bar > room.height();
+    width += vertical ? bar : 0;
+    height += horizontal ? bar : 0;
+    return { std::min(width, room.width()), std::min(height, room.height()) };
+}
+
+void MapWindow::fitToScreen()
+{
+    const QRect available = availableArea();
+    if (available.isEmpty() || m_fitting)
         return;
-    QStringList parts;
-    const std::optional<MapPoint> pointer = m_canvas->pointer();
-    for (const StatusPart &part : m_statusParts) {
-        const QString text = part(pointer);
-        if (!text.isEmpty())
-            parts << text;
-    }
-    // A line that is never empty keeps the window's height.
-    const QString line = parts.join(QStringLiteral("    "));
-    m_status->setText(line.isEmpty() ? QStringLiteral(" ") : line);
+    m_fitting = true;
+    // The frame the window manager adds, known once the window has been shown.
+    const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize();
+    const QSize room = available.size() - frame;
+    const QSize wanted = wantedSize(room);
+    setMaximumSize(wanted);
+    resize(wanted);
+    // Kept within the available area when it grows.
+    const QRect placed = frameGeometry();
+    const int x
+        = std::max(available.left(), std::min(placed.x(), available.right() + 1 - placed.width()));
+    const int y
+        = std::max(available.top(), std::min(placed.y(), available.bottom() + 1 - placed.height()));
+    if (x != placed.x() || y != placed.y())
+        move(x, y);
+    m_frame = frame;
+    m_fitting = false;
+}
+
+void MapWindow::keepOnScreen()
+{
+    if (!isVisible() || m_fitting)
+        return;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QRect available = availableArea();
+    if (frame != m_frame || !available.contains(frameGeometry()))
+        fitToScreen();
+}
+
+void MapWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    keepOnScreen();
+}
+
+void MapWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    keepOnScreen();
+}
+
+void MapWindow::placeBeside(const QRect &mainFrame)
+{
+    fitToScreen();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const ScreenRect at = orvanel::placeBeside(toScreenRect(mainFrame), width() + frame.width(),
+        height() + frame.height(), toScreenRect(availableArea()));
+    move(at.x, at.y);
+}
+
+void MapWindow::zoomAbout(QPointF at, int angleDelta)
+{
+    // The cell under the pointer, and where the pointer stands in the visible part.
+    const MapPoint cell = m_map.zoom().toMap({ at.x(), at.y() });
+    const QPointF inViewport = at + QPointF(m_canvas->mapTo(m_scroll->viewport(), QPoint()));
+    if (!m_map.wheel(angleDelta))
+        return;
+    const ViewPoint keep = m_map.zoom().scrollKeeping(cell, { inViewport.x(), inViewport.y() });
+    m_scroll->horizontalScrollBar()->setValue(static_cast<int>(std::lround(keep.x)));
+    m_scroll->verticalScrollBar()->setValue(static_cast<int>(std::lround(keep.y)));
 }
 
 void MapWindow::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        m_plot();
-        event->accept();
-        return;
-    }
     if (event->modifiers() & Qt::ControlModifier) {
-        const MapView &view = m_canvas->view();
         if (key == Qt::Key_Plus || key == Qt::Key_Equal) {
-            m_canvas->setZoom(view.zoom() + 1);
+            m_map.zoomIn();
             event->accept();
             return;
         }
         if (key == Qt::Key_Minus) {
-            m_canvas->setZoom(view.zoom() - 1);
+            m_map.zoomOut();
             event->accept();
             return;
         }
     }
+    std::optional<MapKey> mapKey;
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        mapKey = MapKey::Enter;
+        break;
+    case Qt::Key_Escape:
+        mapKey = MapKey::Escape;
+        break;
+    case Qt::Key_Delete:
+        mapKey = MapKey::Delete;
+        break;
+    case Qt::Key_Left:
+        mapKey = MapKey::Left;
+        break;
+    case Qt::Key_Right:
+        mapKey = MapKey::Right;
+        break;
+    case Qt::Key_Up:
+        mapKey = MapKey::Up;
+        break;
+    case Qt::Key_Down:
+        mapKey = MapKey::Down;
+        break;
+    default:
+        break;
+    }
+    if (mapKey && m_map.key(*mapKey)) {
+        event->accept();
+        return;
+    }
     QWidget::keyPressEvent(event);
+}
+
+void MapWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (draggedFile(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void MapWindow::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (draggedFile(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void MapWindow::dropEvent(QDropEvent *event)
+{
+    const auto file = draggedFile(event->mimeData());
+    if (!file) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // After the drop has ended: a refusal's message box must not run inside the drag and drop
+    // exchange with the program the file came from.
+    QMetaObject::invokeMethod(
+        this, [this, path = *file] { m_map.loadHeightMap(path); }, Qt::QueuedConnection);
 }
 
 } // namespace orvanel

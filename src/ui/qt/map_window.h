@@ -1,51 +1,70 @@
 #pragma once
 
-#include "map/track_map.h"
+#include "ui/map_editor.h"
 
-#include <QString>
 #include <QWidget>
 
-#include <functional>
-#include <optional>
-#include <vector>
-
+class QAction;
 class QLabel;
 class QMenu;
+class QScrollArea;
+class QToolBar;
 
 namespace orvanel {
 
-class Editor;
 class MapCanvas;
 
-// The track map: a second view of the editor's state, beside the main window. It keeps no
-// state of its own beyond the zoom; closing it only hides it.
+// The track map: a second view of the editor's state, beside the main window. It shows what
+// the map editor holds and hands it every event; closing it only hides it. The map scrolls
+// where it is larger than the screen allows the window to be.
 class MapWindow final : public QWidget
 {
     Q_OBJECT
 
 public:
-    // plot runs Plot exactly as the main window's Enter does; popup is the lists' popup.
-    MapWindow(Editor &editor, QMenu &popup, std::function<void()> plot, QWidget *parent);
+    // popup is the lists' popup.
+    MapWindow(MapEditor &map, QMenu &popup, QWidget *parent);
     ~MapWindow() override;
 
+    MapEditor &mapEditor() const { return m_map; }
     MapCanvas &canvas() const { return *m_canvas; }
-    const TrackMap &trackMap() const { return m_map; }
+    QScrollArea &scrollArea() const { return *m_scroll; }
 
-    // One piece of the status line, from the map point under the pointer (none while the
-    // pointer is away); an empty text is left out.
-    using StatusPart = std::function<QString(const std::optional<MapPoint> &)>;
-    void addStatusPart(StatusPart part);
-    void refreshStatus();
+    // Sized to the map at its zoom, as far as the screen's available area allows.
+    void fitToScreen();
+    // Opens beside the main window's frame, within the screen's available area.
+    void placeBeside(const QRect &mainFrame);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
-    TrackMap m_map;
-    std::function<void()> m_plot;
+    void mapChanged(MapUpdate update);
+    void showTool();
+    void refreshStatus();
+    void zoomAbout(QPointF at, int angleDelta);
+    QSize wantedSize(QSize room) const;
+    QRect availableArea() const;
+    // The window manager's frame arrives after the window is shown: the window is fitted
+    // again with it, and kept within the available area when it is moved past its edge.
+    void keepOnScreen();
+
+    MapEditor &m_map;
+    QToolBar *m_toolBar = nullptr;
+    QAction *m_place = nullptr;
+    QAction *m_edit = nullptr;
+    QScrollArea *m_scroll = nullptr;
     MapCanvas *m_canvas = nullptr;
     QLabel *m_status = nullptr;
-    std::vector<StatusPart> m_statusParts;
+    QSize m_frame; // the frame's size around the window when it was last fitted
+    bool m_fitting = false;
+    // Last, so it ends first: nothing reaches the window once it is going.
+    Connection m_subscription;
 };
 
 } // namespace orvanel

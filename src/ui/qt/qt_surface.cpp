@@ -1,5 +1,6 @@
 #include "qt_surface.h"
 
+#include "qt_colour.h"
 #include "system_colours.h"
 
 #include <QPainter>
@@ -11,11 +12,6 @@
 namespace orvanel {
 
 namespace {
-
-QColor toQColor(Rgb colour)
-{
-    return QColor(colour.red, colour.green, colour.blue);
-}
 
 bool isWhole(float v)
 {

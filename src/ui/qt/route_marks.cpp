@@ -25,7 +25,7 @@ const GateGeometry *geometry(RouteModel &model, const GateRef &gate)
 
 } // namespace
 
-void RouteMarks::paint(QPainter &painter, const MapView &view)
+void RouteMarks::paint(QPainter &painter, const MapZoom &view)
 {
     // One ring drawn once and copied to each gate, as the map's other marks are.
     if (m_sprite.isNull()) {

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "map/map_view.h"
+#include "map/map_zoom.h"
 #include "map/route_model.h"
 
 #include <QColor>
@@ -31,7 +31,7 @@ public:
     void choose(std::optional<GateRef> gate) { m_chosen = gate; }
     const std::optional<GateRef> &chosen() const { return m_chosen; }
 
-    void paint(QPainter &painter, const MapView &view);
+    void paint(QPainter &painter, const MapZoom &view);
 
 private:
     RouteModel &m_model;

@@ -1,4 +1,4 @@
-#include "map_view.h"
+#include "map_zoom.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,11 +7,11 @@
 
 namespace orvanel {
 
-MapView::MapView(int zoom)
+MapZoom::MapZoom(int zoom)
     : m_zoom(std::clamp(zoom, minZoom, maxZoom))
 { }
 
-bool MapView::setZoom(int zoom)
+bool MapZoom::setZoom(int zoom)
 {
     const int kept = std::clamp(zoom, minZoom, maxZoom);
     const bool changed = kept != m_zoom;
@@ -19,17 +19,17 @@ bool MapView::setZoom(int zoom)
     return changed;
 }
 
-ViewPoint MapView::toView(MapPoint point) const
+ViewPoint MapZoom::toView(MapPoint point) const
 {
     return { point.x * m_zoom, point.y * m_zoom };
 }
 
-MapPoint MapView::toMap(ViewPoint point) const
+MapPoint MapZoom::toMap(ViewPoint point) const
 {
     return { point.x / m_zoom, point.y / m_zoom };
 }
 
-std::string MapView::fieldText(double viewCoordinate) const
+std::string MapZoom::fieldText(double viewCoordinate) const
 {
     // In steps of 1/z; the last step below 256, since the fields take nothing from 256 on.
     const double lastStep = mapSize * m_zoom - 1;

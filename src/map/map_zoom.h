@@ -14,16 +14,16 @@ struct ViewPoint
     double y = 0;
 };
 
-// The map shown at a whole-number zoom z: cell (x, y) covers the view pixels [x*z, (x+1)*z) x
-// [y*z, (y+1)*z).
-class MapView
+// The zoom of the map, a whole number z, and how map and view coordinates meet at it: cell (x, y)
+// covers the view pixels [x*z, (x+1)*z) x [y*z, (y+1)*z).
+class MapZoom
 {
 public:
     static constexpr int minZoom = 1;
     static constexpr int maxZoom = 4;
     static constexpr int startZoom = 2;
 
-    explicit MapView(int zoom = startZoom);
+    explicit MapZoom(int zoom = startZoom);
 
     int zoom() const { return m_zoom; }
     // Each returns whether the zoom changed; it stays within 1 to 4.
@@ -36,6 +36,14 @@ public:
 
     ViewPoint toView(MapPoint point) const;
     MapPoint toMap(ViewPoint point) const;
+
+    // The scroll offset (the view pixel at the viewport's top-left corner) that puts a map point
+    // under a point of the viewport: how a zoom step keeps the cell under the pointer.
+    ViewPoint scrollKeeping(MapPoint point, ViewPoint inViewport) const
+    {
+        const ViewPoint at = toView(point);
+        return { at.x - inViewport.x, at.y - inViewport.y };
+    }
 
     // The map coordinate under a view coordinate, rounded to 1/z of a cell and kept on the map,
     // as a user would type it: "123.5", "12", "0.25", "85.333".

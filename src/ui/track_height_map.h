@@ -15,14 +15,14 @@ inline constexpr const char *heightMapFilter = "Height maps (*.png *.bmp *.pgm *
 
 // The height map under the track, as long as the user keeps it loaded; nothing is kept between
 // runs. PGM and raw files are read here; other images go to the decoder the window supplies.
-class TrackGround
+class TrackHeightMap
 {
 public:
     using ImageDecoder = std::function<HeightMapOutcome(std::string_view bytes)>;
 
-    TrackGround(Prompts &prompts, ImageDecoder decoder);
-    TrackGround(const TrackGround &) = delete;
-    TrackGround &operator=(const TrackGround &) = delete;
+    TrackHeightMap(Prompts &prompts, ImageDecoder decoder);
+    TrackHeightMap(const TrackHeightMap &) = delete;
+    TrackHeightMap &operator=(const TrackHeightMap &) = delete;
 
     // Nothing when no height map is loaded.
     const HeightMap *heightMap() const { return m_map ? &*m_map : nullptr; }
@@ -35,6 +35,8 @@ public:
     // The open dialog with the height map filter, then loadFile; nothing when cancelled.
     bool loadFromDialog();
     void clear();
+    // A height map made in memory, as a load would leave it.
+    void set(HeightMap map);
 
     // After every load and clear.
     Signal<> changed;

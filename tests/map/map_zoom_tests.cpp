@@ -1,5 +1,5 @@
 #include "core/gate_calculation.h"
-#include "map/map_view.h"
+#include "map/map_zoom.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 namespace orvanel {
 namespace {
 
-TEST(MapView, ZoomsInWholeStepsFromOneToFour)
+TEST(MapZoom, ZoomsInWholeStepsFromOneToFour)
 {
-    MapView view;
+    MapZoom view;
     EXPECT_EQ(view.zoom(), 2);
     EXPECT_EQ(view.viewSize(), 512);
     EXPECT_TRUE(view.zoomIn());
@@ -24,14 +24,14 @@ TEST(MapView, ZoomsInWholeStepsFromOneToFour)
     EXPECT_EQ(view.zoom(), 1);
     EXPECT_FALSE(view.zoomOut());
     EXPECT_EQ(view.viewSize(), 256);
-    EXPECT_EQ(MapView(7).zoom(), 4);
+    EXPECT_EQ(MapZoom(7).zoom(), 4);
 }
 
-TEST(MapView, CellCoversZoomPixelsFromTheTopLeft)
+TEST(MapZoom, CellCoversZoomPixelsFromTheTopLeft)
 {
-    for (int zoom = MapView::minZoom; zoom <= MapView::maxZoom; ++zoom) {
+    for (int zoom = MapZoom::minZoom; zoom <= MapZoom::maxZoom; ++zoom) {
         SCOPED_TRACE(zoom);
-        const MapView view(zoom);
+        const MapZoom view(zoom);
         const MapPoint cells[] = { { 0, 0 }, { 1, 0 }, { 0, 1 }, { 123.5, 7.25 }, { 256, 256 } };
         for (const MapPoint cell : cells) {
             const ViewPoint shown = view.toView(cell);
@@ -47,7 +47,7 @@ TEST(MapView, CellCoversZoomPixelsFromTheTopLeft)
     }
 }
 
-TEST(MapView, PressGivesTheFieldTextInStepsOfOneZoomth)
+TEST(MapZoom, PressGivesTheFieldTextInStepsOfOneZoomth)
 {
     struct Case
     {
@@ -74,9 +74,25 @@ TEST(MapView, PressGivesTheFieldTextInStepsOfOneZoomth)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.zoom) + " at " + std::to_string(c.pixel));
-        const std::string text = MapView(c.zoom).fieldText(c.pixel);
+        const std::string text = MapZoom(c.zoom).fieldText(c.pixel);
         EXPECT_EQ(text, c.text);
         EXPECT_LE(text.size(), 7u); // the coordinate fields' limit
+    }
+}
+
+TEST(MapZoom, ScrollKeepingPutsTheCellUnderTheSamePointOfTheViewport)
+{
+    // The pointer 100, 50 pixels into the viewport over cell (150.5, 80.25).
+    const MapPoint cell { 150.5, 80.25 };
+    const ViewPoint pointer { 100, 50 };
+    for (int zoom = MapZoom::minZoom; zoom <= MapZoom::maxZoom; ++zoom) {
+        SCOPED_TRACE(zoom);
+        const MapZoom z(zoom);
+        const ViewPoint scroll = z.scrollKeeping(cell, pointer);
+        // The cell's view pixel, less the scroll, is where the pointer is.
+        EXPECT_DOUBLE_EQ(z.toView(cell).x - scroll.x, pointer.x);
+        EXPECT_DOUBLE_EQ(z.toView(cell).y - scroll.y, pointer.y);
+        EXPECT_DOUBLE_EQ(scroll.x, 150.5 * zoom - 100);
     }
 }
 

@@ -1,23 +1,23 @@
-#include "track_ground.h"
+#include "track_height_map.h"
 
 #include "files/file_commands.h"
 #include "files/height_map_storage.h"
 
 namespace orvanel {
 
-TrackGround::TrackGround(Prompts &prompts, ImageDecoder decoder)
+TrackHeightMap::TrackHeightMap(Prompts &prompts, ImageDecoder decoder)
     : m_prompts(prompts)
     , m_decoder(std::move(decoder))
 { }
 
-std::optional<std::uint8_t> TrackGround::greyAt(double x, double y) const
+std::optional<std::uint8_t> TrackHeightMap::greyAt(double x, double y) const
 {
     if (!m_map)
         return std::nullopt;
     return m_map->greyAt(x, y);
 }
 
-bool TrackGround::loadFile(const std::string &path)
+bool TrackHeightMap::loadFile(const std::string &path)
 {
     auto bytes = readHeightMapBytes(path);
     HeightMapOutcome outcome = HeightMapRefused {};
@@ -37,7 +37,7 @@ bool TrackGround::loadFile(const std::string &path)
     return true;
 }
 
-bool TrackGround::loadFromDialog()
+bool TrackHeightMap::loadFromDialog()
 {
     const std::string chosen = m_prompts.openFileName(heightMapFilter, m_lastFile);
     if (chosen.empty())
@@ -46,7 +46,13 @@ bool TrackGround::loadFromDialog()
     return loadFile(chosen);
 }
 
-void TrackGround::clear()
+void TrackHeightMap::set(HeightMap map)
+{
+    m_map = std::move(map);
+    changed.emit();
+}
+
+void TrackHeightMap::clear()
 {
     if (!m_map)
         return;

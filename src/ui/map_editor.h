@@ -1,0 +1,149 @@
+// SPDX-FileCopyrightText: 2026 The Orvanel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "editor.h"
+#include "map/ground_marks.h"
+#include "map/map_zoom.h"
+#include "map/track_map.h"
+#include "map_tool.h"
+#include "track_height_map.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace orvanel {
+
+// What a view of the map has to show again.
+enum class MapUpdate {
+    Layer, // the gates, a selection, the height map or the marks: drawn anew
+    Appended, // one gate added at the end of a list (appendedGate()), drawn over what is kept
+    Zoom, // the view's size changed, and with it everything drawn
+    Overlay, // the next gate or a tool's preview, drawn over what is kept
+    Status, // only the status line
+};
+
+// What a right-click asks the window to open.
+enum class MapMenu { None, Popup, GroundMenu };
+
+// The map's logic without the map, as Editor is the main window's: owns the zoom, the track's
+// height map, the gates of both lists and their marks against the height map, the tools, the
+// pointer and the status line, and offers every map action as a method on view coordinates
+// (pixels of the whole map at the zoom, from its top-left corner). Tests and the map window
+// drive the map only through it.
+class MapEditor
+{
+public:
+    enum class Tool { Place, Edit };
+
+    // plot runs Plot as the main window's Enter does; none runs the editor's own.
+    MapEditor(Editor &editor, Prompts &prompts, TrackHeightMap::ImageDecoder decoder,
+        std::function<void()> plot = {});
+    ~MapEditor();
+    MapEditor(const MapEditor &) = delete;
+    MapEditor &operator=(const MapEditor &) = delete;
+
+    Editor &editor() { return m_editor; }
+    EditorState &state() { return m_editor.state(); }
+    const TrackMap &trackMap() const { return m_map; }
+    const MapZoom &zoom() const { return m_zoom; }
+    const GroundMarks &marks() const { return m_marks; }
+    // Nothing when no height map is loaded.
+    const HeightMap *heightMap() const { return m_heightMap.heightMap(); }
+    // One more after every load and clear, so a view knows when its picture of it is old.
+    int heightMapGeneration() const { return m_heightMapGeneration; }
+
+    // The mouse and the keys. A press, drag and release of the left button go to the tool.
+    void press(ViewPoint at);
+    void drag(ViewPoint at);
+    void release(ViewPoint at);
+    // The window opens what comes back; a gate of the list that takes input is selected first.
+    MapMenu rightClick(ViewPoint at);
+    // The pointer over the view, without a button; leave when it has left it.
+    void hover(ViewPoint at);
+    void leave();
+    // Whether the map took the key.
+    bool key(MapKey key);
+    // A move narrower than this many pixels (across plus down) after a press is no drag.
+    void setDragDistance(int pixels) { m_dragDistance = pixels; }
+    int dragDistance() const { return m_dragDistance; }
+
+    Tool tool() const { return m_tool; }
+    const MapTool &currentTool() const { return *m_tools[toolSlot(m_tool)]; }
+    void chooseTool(Tool tool);
+
+    // Each returns whether the zoom changed; it stays within 1 to 4.
+    bool setZoom(int zoom);
+    bool zoomIn() { return setZoom(m_zoom.zoom() + 1); }
+    bool zoomOut() { return setZoom(m_zoom.zoom() - 1); }
+    // A wheel turn in eighths of a degree: a zoom step per whole notch, the rest kept for the
+    // next turn (touchpads send parts of one). Whether the zoom changed.
+    bool wheel(int angleDelta);
+
+    // The height map: loaded from a file or the open dialog, or cleared.
+    bool loadHeightMap(const std::string &path);
+    bool loadHeightMapFromDialog();
+    void clearHeightMap();
+    // A height map made in memory (a generated ground), as a load would leave it.
+    void useHeightMap(HeightMap map) { m_heightMap.set(std::move(map)); }
+    bool canClearHeightMap() const { return heightMap() != nullptr; }
+    // "Put gates on the ground": each gate of the list that takes input that stands off the
+    // ground gets the ground's elevation at its left post, in one undo step.
+    bool canPutGatesOnGround() const;
+    void putGatesOnGround();
+
+    // The map point under the pointer while it is over the view.
+    const std::optional<MapPoint> &pointer() const { return m_pointer; }
+    // The gate under the pointer, of either list.
+    const std::optional<TrackMap::Hit> &hovered() const { return m_hovered; }
+    // The gate of the last Appended update.
+    const TrackMap::Hit &appendedGate() const { return m_appended; }
+    // The tool's name, where the pointer is, the grey level there, a note of the tool, the gates
+    // off the ground and the entries not drawn, each left out when it has nothing to say.
+    std::string statusLine() const;
+    // The tooltip of the gate under a point; empty where there is none.
+    std::string gateTip(ViewPoint at) const;
+    // The gate the current tool would leave, drawn dashed.
+    std::optional<GateGeometry> preview() const { return currentTool().preview(); }
+
+    // The gate's entry in the list that takes input, rewritten and selected, after a snapshot
+    // taken as Replace takes it. Counters, count line and fields stay as they are.
+    bool rewriteEntry(MapList list, int index, const std::string &line);
+    // Whether the list takes input, so that its gates can be edited.
+    bool takesInput(MapList list) const { return m_map.currentList() == list; }
+    GateList &gateList(MapList list);
+    // What the tools write into the status line; empty for nothing.
+    void setToolNote(std::string note);
+    void runPlot();
+    // Something a tool shows changed.
+    void toolChanged() { changed.emit(MapUpdate::Overlay); }
+
+    Signal<MapUpdate> changed;
+
+private:
+    static std::size_t toolSlot(Tool tool) { return tool == Tool::Place ? 0 : 1; }
+    void heightMapChanged();
+    MapTool &tool(Tool which) { return *m_tools[toolSlot(which)]; }
+
+    Editor &m_editor;
+    std::function<void()> m_plot;
+    MapZoom m_zoom;
+    TrackHeightMap m_heightMap;
+    TrackMap m_map;
+    GroundMarks m_marks;
+    std::unique_ptr<MapTool> m_tools[2];
+    Tool m_tool = Tool::Place;
+    std::optional<MapPoint> m_pointer;
+    std::optional<TrackMap::Hit> m_hovered;
+    std::string m_toolNote;
+    TrackMap::Hit m_appended { MapList::Race, -1 };
+    int m_dragDistance = 10;
+    int m_wheelRest = 0;
+    int m_heightMapGeneration = 0;
+    // Last, so they end first.
+    Connections m_subscriptions;
+};
+
+} // namespace orvanel
