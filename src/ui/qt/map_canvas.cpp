@@ -201,16 +201,19 @@ void MapCanvas::paintBackground(QPainter &painter)
         painter.drawLines(lines.data(), static_cast<int>(lines.size()));
         return;
     }
-    if (m_scaledZoom != z.zoom() || m_scaledGeneration != m_map.heightMapGeneration()) {
+    if (m_scaledGeneration != m_map.heightMapGeneration()) {
+        m_scaledGround = {};
+        m_scaledGeneration = m_map.heightMapGeneration();
+    }
+    QImage &scaled = m_scaledGround[static_cast<std::size_t>(z.zoom())];
+    if (scaled.isNull()) {
         // Each cell a square of z × z pixels of its own grey, made once per zoom and map.
         const QImage cells(map->data(), HeightMap::side, HeightMap::side, HeightMap::side,
             QImage::Format_Grayscale8);
-        m_scaledGround = cells.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                             .convertToFormat(QImage::Format_RGB32);
-        m_scaledZoom = z.zoom();
-        m_scaledGeneration = m_map.heightMapGeneration();
+        scaled = cells.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                     .convertToFormat(QImage::Format_RGB32);
     }
-    painter.drawImage(0, 0, m_scaledGround);
+    painter.drawImage(0, 0, scaled);
 }
 
 void MapCanvas::drawLayer()

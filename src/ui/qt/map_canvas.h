@@ -81,10 +81,9 @@ private:
     // The ground and every gate, kept between paints until they change.
     QImage m_layer;
     bool m_layerStale = true;
-    // The height map at the zoom it was last painted at.
-    QImage m_scaledGround;
+    // The height map at each zoom it has been painted at, until the next one is loaded.
+    std::array<QImage, MapZoom::maxZoom + 1> m_scaledGround;
     int m_scaledGeneration = -1;
-    int m_scaledZoom = 0;
     std::array<PostSprites, 2> m_sprites; // race, non-race
     QImage m_highlight;
     QImage m_markSprite;
