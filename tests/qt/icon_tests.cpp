@@ -4,6 +4,8 @@
 #include "ui/qt/app_icon.h"
 
 #include <QColor>
+#include <QPainter>
+#include <QSvgRenderer>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +35,38 @@ TEST(ThemeIcons, AreTransparentAroundAnOpaquePictureAtEverySize)
     const QImage theme = drawThemeIcon(32, false).convertToFormat(QImage::Format_ARGB32);
     for (const QPoint p : { QPoint(8, 23), QPoint(16, 16), QPoint(23, 9), QPoint(12, 5) })
         EXPECT_EQ(theme.pixel(p), window.pixel(p)) << p.x() << "," << p.y();
+}
+
+// The scalable icons as installed, drawn large, stand on nothing where the PNGs do: nothing of
+// the picture reaches past the tile's rounded corners or the page's edge.
+TEST(ThemeIcons, ScalableOnesAreTransparentWhereThePngsAre)
+{
+    constexpr int size = 256;
+    for (const bool checkpointFile : { false, true }) {
+        const QString file = QStringLiteral(ORVANEL_THEME_ICONS "/scalable/%1.svg")
+                                 .arg(checkpointFile ? "mimetypes/application-x-orvanel-checkpoint"
+                                                     : "apps/orvanel");
+        SCOPED_TRACE(file.toStdString());
+        QSvgRenderer svg(file);
+        ASSERT_TRUE(svg.isValid());
+        QImage drawn(size, size, QImage::Format_ARGB32);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        svg.render(&painter);
+        painter.end();
+        const QImage png
+            = drawThemeIcon(size, checkpointFile).convertToFormat(QImage::Format_ARGB32);
+        int stray = 0;
+        QPoint first;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                // Edges are smoothed a little differently; a part of the picture is opaque.
+                if (qAlpha(png.pixel(x, y)) == 0 && qAlpha(drawn.pixel(x, y)) > 128 && !stray++)
+                    first = QPoint(x, y);
+            }
+        }
+        EXPECT_EQ(stray, 0) << "the first at " << first.x() << "," << first.y();
+    }
 }
 
 } // namespace

@@ -17,22 +17,31 @@ void paintAppIcon(QPainter &painter, IconGround ground)
     painter.setPen(QPen(QColor(0, 64, 0), 1));
     painter.setBrush(QColor(0, 128, 0));
     const QRectF tile(1.5, 1.5, 29, 29);
-    painter.save();
+    const QPen gridPen(QColor(0, 160, 0), 1);
     if (grey) {
         painter.drawRect(tile);
+        painter.setPen(gridPen);
+        for (int i = 8; i < 30; i += 7) {
+            painter.drawLine(QPointF(i + 0.5, 2), QPointF(i + 0.5, 30));
+            painter.drawLine(QPointF(2, i + 0.5), QPointF(30, i + 0.5));
+        }
     } else {
-        // The grid's line ends stay inside the rounded corners.
+        // The grid's line ends stay inside the rounded corners. The grid is cut to the tile as
+        // a shape, not by a clip: Qt's SVG writer leaves clips out, and the scalable icon would
+        // show the line ends past the corners.
         QPainterPath rounded;
         rounded.addRoundedRect(tile, 4, 4);
         painter.drawPath(rounded);
-        painter.setClipPath(rounded);
+        QPainterPath grid;
+        for (int i = 8; i < 30; i += 7) {
+            grid.moveTo(i + 0.5, 2);
+            grid.lineTo(i + 0.5, 30);
+            grid.moveTo(2, i + 0.5);
+            grid.lineTo(30, i + 0.5);
+        }
+        painter.fillPath(
+            QPainterPathStroker(gridPen).createStroke(grid).intersected(rounded), gridPen.color());
     }
-    painter.setPen(QPen(QColor(0, 160, 0), 1));
-    for (int i = 8; i < 30; i += 7) {
-        painter.drawLine(QPointF(i + 0.5, 2), QPointF(i + 0.5, 30));
-        painter.drawLine(QPointF(2, i + 0.5), QPointF(30, i + 0.5));
-    }
-    painter.restore();
 
     // The gate: a yellow banner between a left and a right post in the results' dark red.
     const QPointF left(8.5, 23.5);
