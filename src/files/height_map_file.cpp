@@ -8,6 +8,18 @@
 
 namespace orvanel {
 
+std::string withThousands(std::size_t n)
+{
+    const std::string digits = std::to_string(n);
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            text += ',';
+        text += digits[i];
+    }
+    return text;
+}
+
 namespace {
 
 constexpr std::size_t cells = HeightMap::cellCount;
@@ -75,19 +87,6 @@ private:
 HeightMapRefused refused(std::string reason)
 {
     return HeightMapRefused { std::move(reason) };
-}
-
-// "65,536" and the like.
-std::string withThousands(std::size_t n)
-{
-    const std::string digits = std::to_string(n);
-    std::string text;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            text += ',';
-        text += digits[i];
-    }
-    return text;
 }
 
 std::string shortRaster(std::size_t values)

@@ -2,6 +2,7 @@
 
 #include "map/height_map.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -15,6 +16,9 @@ struct HeightMapRefused
     friend bool operator==(const HeightMapRefused &, const HeightMapRefused &) = default;
 };
 using HeightMapOutcome = std::variant<HeightMap, HeightMapRefused>;
+
+// A count as the refusals write it: "65,536" and the like.
+std::string withThousands(std::size_t n);
 
 // The refusal of an image of another size, for every format alike.
 std::string heightMapSizeReason(long long width, long long height);

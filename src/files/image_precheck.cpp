@@ -56,18 +56,6 @@ HeightMapRefused damaged(const std::string &what)
     return HeightMapRefused { "The PNG image is damaged (" + what + ")." };
 }
 
-std::string withThousands(std::size_t n)
-{
-    const std::string digits = std::to_string(n);
-    std::string text;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            text += ',';
-        text += digits[i];
-    }
-    return text;
-}
-
 bool isLetter(char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');

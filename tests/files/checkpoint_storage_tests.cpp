@@ -252,17 +252,34 @@ TEST_F(CheckpointStorage, RemovesOnlyTheTemporaryFilesOfEndedSaves)
     // A folder of such a name is no file a save left.
     const std::string folderName = ".dir.chk.tmp-" + dead + "-0-0";
     std::filesystem::create_directory(folder.file(folderName));
+    // Nor is a symbolic link: neither it nor what it points to is removed.
+    const std::string pointedTo = folder.file("sub/precious.chk");
+    writeBytes(pointedTo, "someone's");
+    const std::vector<std::string> links = {
+        ".link.chk.tmp-" + dead + "-0-0",
+        ".dangling.chk.tmp-" + dead + "-0-0",
+    };
+    std::filesystem::create_symlink(pointedTo, folder.file(links[0]));
+    std::filesystem::create_symlink(folder.file("nowhere"), folder.file(links[1]));
+    // Nor a file of another user, where the test may give one away.
+    const std::string foreign = ".foreign.chk.tmp-" + dead + "-0-0";
+    if (runningAsRoot()) {
+        writeBytes(folder.file(foreign), "someone's");
+        ASSERT_EQ(::chown(folder.file(foreign).c_str(), 65534, 65534), 0);
+        kept.push_back(foreign);
+    }
 
     // The save to another file of the folder cleans up as well.
     EXPECT_EQ(saveCheckpointFile(folder.file("new.chk"), newBytes), std::nullopt);
-    kept.insert(kept.end(), { "file.chk", "new.chk", "sub", folderName });
+    kept.insert(kept.end(), { "file.chk", "new.chk", "sub", folderName, links[0], links[1] });
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(folder.names(), kept);
     for (const std::string &name : kept) {
-        if (name.find(".tmp-") != std::string::npos && name != folderName) {
+        if (name.find(".tmp-") != std::string::npos && name != folderName && name != links[1]) {
             EXPECT_EQ(readBytes(folder.file(name)), "someone's") << name;
         }
     }
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.file(links[1])));
 }
 
 TEST_F(CheckpointStorage, LoadsAFile)

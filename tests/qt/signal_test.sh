@@ -30,10 +30,7 @@ for entry in "${signals[@]}"; do
     printf '1 0\r\nold\r\n\r\n' >"$target"
     "$slow_save" "$target" >"$work/$name.out" 2>&1 &
     pid=$!
-    for _ in $(seq 200); do
-        grep -q '^writing ' "$work/$name.out" && break
-        sleep 0.1
-    done
+    wait_until -t 20 grep -q '^writing ' "$work/$name.out" || true
     temporary="$(sed -n 's/^writing //p' "$work/$name.out")"
     if [ -z "$temporary" ] || [ ! -f "$temporary" ]; then
         fail "SIG$name: the save never had its temporary file"
@@ -57,9 +54,8 @@ echo "Xvfb on $DISPLAY"
 # Starts the program and makes its track changed (Enter plots a gate); the close button's
 # question shows that the change is in, then Esc cancels it or the question stays open.
 start_changed() {
-    local keep_question="$1" question
-    QT_QPA_PLATFORM=xcb "$orvanel" >"$work/orvanel.log" 2>&1 &
-    app_pid=$!
+    local keep_question="$1"
+    start_program
     if ! window="$(wait_for_window Orvanel 30)"; then
         fail "no window"
         return 1
@@ -67,17 +63,14 @@ start_changed() {
     xdotool windowfocus --sync "$window"
     xdotool key --clearmodifiers Return
     "$close" "$window"
-    if ! question="$(wait_for_dialog Orvanel "$window" 10)"; then
+    if [ "$keep_question" = no ]; then
+        local answered=0
+        answer_question "$window" Escape "closing the changed track asked nothing" || answered=$?
+        [ "$answered" -ne 2 ] || fail "Esc left the close question open"
+        [ "$answered" -eq 0 ]
+    elif ! wait_for_dialog Orvanel "$window" 10 >/dev/null; then
         fail "closing the changed track asked nothing"
         return 1
-    fi
-    if [ "$keep_question" = no ]; then
-        xdotool windowfocus --sync "$question"
-        xdotool key --clearmodifiers Escape
-        for _ in $(seq 50); do
-            xwininfo -id "$question" 2>/dev/null | grep -q "IsViewable" || break
-            sleep 0.1
-        done
     fi
 }
 

@@ -1,5 +1,5 @@
 # shellcheck shell=bash
-# Sourced by the real-X11 tests (smoke, track map, height map, dialogs) and the screenshot
+# Sourced by the real-X11 tests (smoke, track map, height map, dialogs, signals) and the screenshot
 # script: the X session, a work folder and the program's process that end with the script, the
 # one wait, a failure count, and the checks and answers they share. The caller sets $close, the
 # tool that closes a window as its close button does, and $grab, the tool that reads a window's

@@ -3,6 +3,7 @@
 #include "view_image.h"
 
 #include "files/file_commands.h"
+#include "qt_colour.h"
 #include "system_colours.h"
 
 #include <QBuffer>
@@ -47,7 +48,7 @@ QImage viewImage(const QImage &map, const QImage *profile)
     QImage image(width, height, QImage::Format_RGB32);
     // The window's own background, around a profile narrower than the map.
     const Rgb back = systemColour(10);
-    image.fill(QColor(back.red, back.green, back.blue));
+    image.fill(toQColor(back));
     QPainter painter(&image);
     QImage plainMap = map;
     plainMap.setDevicePixelRatio(1);
