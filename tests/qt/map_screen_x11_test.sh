@@ -22,14 +22,14 @@ screen_height=800
 pixel_is() { [ "$("$grab" "$1" - "$2" 2>/dev/null | cut -d' ' -f2-)" = "$3" ]; }
 # The program's mapped window named exactly $1, waiting up to $2 seconds: under a window
 # manager the program also holds unmapped windows of the same name.
+found_program_window() {
+    found="$(xdotool search --all --onlyvisible --pid "$app_pid" --name "^$1\$" 2>/dev/null \
+        | head -n 1)"
+    [ -n "$found" ]
+}
 program_window() {
-    local _ id
-    for _ in $(seq $(($2 * 10))); do
-        id="$(xdotool search --all --onlyvisible --pid "$app_pid" --name "^$1\$" 2>/dev/null | head -n 1)"
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
+    local found=""
+    wait_until -t "$2" found_program_window "$1" && echo "$found"
 }
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 
