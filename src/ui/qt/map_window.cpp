@@ -133,11 +133,11 @@ MapWindow::MapWindow(MapEditor &map, QMenu &popup, QWidget *parent)
     layout->setSpacing(2);
     // The map at the window's top-left corner, the route panel beside it once shown, the tools
     // beneath them over the status line.
-    auto *mapRow = new QHBoxLayout;
-    mapRow->setContentsMargins(0, 0, 0, 0);
-    mapRow->setSpacing(2);
-    mapRow->addWidget(m_scroll, 1);
-    layout->addLayout(mapRow, 1);
+    m_mapRow = new QHBoxLayout;
+    m_mapRow->setContentsMargins(0, 0, 0, 0);
+    m_mapRow->setSpacing(2);
+    m_mapRow->addWidget(m_scroll, 1);
+    layout->addLayout(m_mapRow, 1);
     layout->addWidget(m_toolBar);
     layout->addWidget(m_status);
 
@@ -211,7 +211,7 @@ void MapWindow::showRoute()
         connect(m_routePanel, &RoutePanel::gateChosen, this, [this](MapList list, int index) {
             m_map.chooseRouteGate({ list, index });
         });
-        static_cast<QBoxLayout *>(layout()->itemAt(0)->layout())->addWidget(m_routePanel);
+        m_mapRow->addWidget(m_routePanel);
         m_canvas->setOverlay([this](QPainter &painter) {
             if (!m_map.routeShown())
                 return;
@@ -263,7 +263,7 @@ QSize MapWindow::wantedSize(QSize room) const
         + margins.top() + margins.bottom();
     // The route panel, when shown, takes its width beside the map; the map scrolls in the rest.
     const int panel = m_routePanel && m_routePanel->isVisibleTo(this)
-        ? routePanelWidth + static_cast<QBoxLayout *>(layout()->itemAt(0)->layout())->spacing()
+        ? routePanelWidth + m_mapRow->spacing()
         : 0;
     const QSize mapRoom(std::max(room.width() - panel, 0), room.height());
     int width = side;

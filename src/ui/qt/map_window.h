@@ -7,6 +7,7 @@
 #include <memory>
 
 class QAction;
+class QHBoxLayout;
 class QImage;
 class QLabel;
 class QMenu;
@@ -72,6 +73,7 @@ private:
     QAction *m_place = nullptr;
     QAction *m_edit = nullptr;
     QAction *m_route = nullptr;
+    QHBoxLayout *m_mapRow = nullptr; // the map, and the route panel beside it once shown
     QScrollArea *m_scroll = nullptr;
     MapCanvas *m_canvas = nullptr;
     QLabel *m_status = nullptr;
