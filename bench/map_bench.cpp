@@ -9,6 +9,7 @@
 #include "ui/qt/main_window.h"
 #include "ui/qt/map_canvas.h"
 #include "ui/qt/map_window.h"
+#include "ui/qt/route_panel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -253,6 +255,34 @@ void editorPlot(benchmark::State &state)
         });
 }
 BENCHMARK(editorPlot)->Name("MapEditor/plotClick/199")->UseManualTime();
+
+// The same Plot with the route panel open beside the map: the check analysed again, its rows
+// and the profile brought up to date, the marks over the gates, and every repaint.
+void routePlot(benchmark::State &state)
+{
+    GroundedWindow w(199);
+    w.map().showRoute(true);
+    settle();
+    auto *cmdPLOT = w.window.findChild<QPushButton *>("cmdPLOT");
+    auto *mnuUndo = w.window.findChild<QAction *>("mnuUndo");
+    if (!cmdPLOT || !mnuUndo || !w.window.trackMap()->routePanel()
+        || !w.window.trackMap()->routePanel()->isVisible())
+        std::abort();
+    const std::uint64_t before = w.map().route().generation();
+    timeEach(
+        state,
+        [&] {
+            cmdPLOT->click();
+            settle();
+        },
+        [&] {
+            mnuUndo->trigger();
+            settle();
+        });
+    if (w.map().route().generation() == before)
+        state.SkipWithError("the route was never analysed again");
+}
+BENCHMARK(routePlot)->Name("Route/plotClick/199")->UseManualTime();
 
 // The pointer moved over the map without a button: the gate under it, the status line and
 // its repaint. Two places far apart, in turn.

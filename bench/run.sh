@@ -272,6 +272,7 @@ done
 echo "Map editor over a 256 x 256 height map, offscreen (microseconds)"
 map_rows=(
     "MapEditor/plotClick/199|<= 500"
+    "Route/plotClick/199|<= 1000 (route panel open)"
     "MapEditor/pointerMove/199|<= 100"
     "MapEditor/moveDragStep/199|<= 1000"
     "MapEditor/redraw/199|"
@@ -373,6 +374,8 @@ check "route profile at 199 gates, drawn anew after a change or repainted (worst
     "$([ "$worst_value" = missing ] || echo "$worst_value")" 2000 us
 check "Plot with the map open over a height map, 199 gates, repaints included" \
     "$(median_us "$qt_csv" MapEditor/plotClick/199)" 500 us
+check "Plot with the map and the route panel open over a height map, 199 gates, repaints included" \
+    "$(median_us "$qt_csv" Route/plotClick/199)" 1000 us
 check "a pointer move over the map, 199 gates" "$(median_us "$qt_csv" MapEditor/pointerMove/199)" 100 us
 check "one step of a move-drag, repaint included, 199 gates" \
     "$(median_us "$qt_csv" MapEditor/moveDragStep/199)" 1000 us

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Makes docs/orvanel.png and docs/track_map.png: builds the program, runs it in an X server of
-# its own (Xvfb) over a generated height map (a valley with a road), plots a few race and
-# non-race gates through the keyboard and the mouse, and grabs the window, then the track map
-# beside it with a few more gates placed on the road from the map.
+# Makes docs/orvanel.png, docs/track_map.png and docs/route_panel.png: builds the program, runs
+# it in an X server of its own (Xvfb) over a generated height map (a valley with a road), plots
+# a few race and non-race gates through the keyboard and the mouse, and grabs the window, then
+# the track map beside it with a few more gates placed on the road from the map, then the map
+# window with the route panel opened beside the map (Ctrl+R) and its first finding chosen.
 #
 #   scripts/screenshot.sh [BUILD_DIR]     (default build/screenshot)
 set -euo pipefail
@@ -11,6 +12,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build/screenshot}"
 out="$root/docs/orvanel.png"
 map_out="$root/docs/track_map.png"
+route_out="$root/docs/route_panel.png"
 
 bash "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -87,15 +89,33 @@ done
 # A press on the map sets the next gate's left post: it is drawn dashed there.
 xdotool mousemove --window "$map" 300 330 click 1
 xdotool mousemove 1200 700
-# Drawn, and the status line back to the count now that the pointer has left the map.
+# Drawn, and the status line (the window's last line, under the tools) written.
+status_written() {
+    local points=() x
+    for x in $(seq 2 2 120); do points+=("$x,$((map_height - 10))"); done
+    "$grab" "$map" - "${points[@]}" 2>/dev/null | cut -d' ' -f2- | grep -q "^[0-9] [0-9]* [0-9]*\$"
+}
 wait_until shows_colours "$map" "304,330 0 0 255 next gate's dashed line" \
-    "59,515 15 15 15 the count's first letters" \
-    || { echo "the track map did not come to its last state" >&2; exit 1; }
+    || { echo "the track map did not come to its last state: $seen" >&2; exit 1; }
+wait_until status_written || { echo "the track map has no status line" >&2; exit 1; }
 root="$(xwininfo -root | awk '/Window id:/ { print $4 }')"
 "$grab" "$root:$((530 + map_width))x$map_height" "$map_out"
+
+# The route panel beside the map: Ctrl+R widens the map window by the panel, whose check lists
+# the findings; a click on the first one rings its gate on the map in yellow.
+xdotool windowfocus --sync "$map"
+keys ctrl+r
+widened() { [ "$(size "$map" Width)" != "$map_width" ]; }
+wait_until widened || { echo "Ctrl+R did not open the route panel" >&2; exit 1; }
+# The panel stands right of the map (512 pixels at zoom 2); its first row is 32 pixels down.
+xdotool mousemove --window "$map" 600 32 click 1
+xdotool mousemove 1200 700
+wait_until shows_colours "$map" "900,32 48 141 199 the chosen row" \
+    || { echo "the route panel did not come to its last state: $seen" >&2; exit 1; }
+"$grab" "$map" "$route_out"
 # The plotted gates are unsaved changes, so the close button would ask first; SIGTERM ends the
 # program at once without asking.
 kill "$app_pid"
 wait "$app_pid" || true
 app_pid=""
-echo "wrote $out and $map_out"
+echo "wrote $out, $map_out and $route_out"

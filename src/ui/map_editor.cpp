@@ -26,6 +26,7 @@ std::string notDrawnText(int count)
 MapEditor::MapEditor(Editor &editor, Prompts &prompts, TrackHeightMap::ImageDecoder decoder,
     std::function<void()> plot)
     : m_editor(editor)
+    , m_prompts(prompts)
     , m_plot(std::move(plot))
     , m_heightMap(prompts, std::move(decoder))
     , m_map(editor.state())
@@ -279,7 +280,42 @@ std::string MapEditor::gateTip(ViewPoint at) const
             tip += hit->list == MapList::Race ? "In Race mode, " : "In Other mode, ";
         tip += "\"Put gates on the ground\" on the map's menu sets it on the ground";
     }
+    if (m_route && m_routeShown) {
+        if (const std::string notes = m_route->notes({ hit->list, hit->index }); !notes.empty())
+            tip += '\n' + notes;
+    }
     return tip;
+}
+
+RouteModel &MapEditor::route()
+{
+    if (!m_route) {
+        m_route = std::make_unique<RouteModel>(
+            state(), [this] { return heightMap(); }, &m_heightMap.changed);
+        // The marks follow the findings; the lists' and the ground's own updates come first.
+        m_subscriptions += m_route->changed.connect([this] {
+            if (m_routeShown)
+                changed.emit(MapUpdate::Overlay);
+        });
+    }
+    return *m_route;
+}
+
+void MapEditor::showRoute(bool shown)
+{
+    if (shown)
+        route();
+    if (shown == m_routeShown)
+        return;
+    m_routeShown = shown;
+    changed.emit(MapUpdate::Overlay);
+}
+
+void MapEditor::chooseRouteGate(GateRef gate)
+{
+    m_editor.selectRow(gateList(gate.list), gate.index);
+    m_routeChosen = gate;
+    changed.emit(MapUpdate::Overlay);
 }
 
 } // namespace orvanel

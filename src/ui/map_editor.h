@@ -5,6 +5,7 @@
 #include "editor.h"
 #include "map/ground_marks.h"
 #include "map/map_zoom.h"
+#include "map/route_model.h"
 #include "map/track_map.h"
 #include "map_tool.h"
 #include "track_height_map.h"
@@ -108,6 +109,21 @@ public:
     // The gate the current tool would leave, drawn dashed.
     std::optional<GateGeometry> preview() const { return currentTool().preview(); }
 
+    // The route's check and profile, built when first asked for: until the route is first
+    // shown, nothing of it costs anything.
+    RouteModel &route();
+    bool hasRoute() const { return m_route != nullptr; }
+    // While the route is shown, the map marks the gates with findings, a gate's tooltip gives
+    // their notes and the gate chosen from the check is highlighted.
+    bool routeShown() const { return m_routeShown; }
+    void showRoute(bool shown);
+    void toggleRoute() { showRoute(!m_routeShown); }
+    // A gate chosen from the check or the profile: selected in its list when that list takes
+    // input, and highlighted on the map either way.
+    void chooseRouteGate(GateRef gate);
+    const std::optional<GateRef> &routeChosen() const { return m_routeChosen; }
+    Prompts &prompts() { return m_prompts; }
+
     // The gate's entry in the list that takes input, rewritten and selected, after a snapshot
     // taken as Replace takes it. Counters, count line and fields stay as they are.
     bool rewriteEntry(MapList list, int index, const std::string &line);
@@ -128,6 +144,7 @@ private:
     MapTool &tool(Tool which) { return *m_tools[toolSlot(which)]; }
 
     Editor &m_editor;
+    Prompts &m_prompts;
     std::function<void()> m_plot;
     MapZoom m_zoom;
     TrackHeightMap m_heightMap;
@@ -142,6 +159,10 @@ private:
     int m_dragDistance = 10;
     int m_wheelRest = 0;
     int m_heightMapGeneration = 0;
+    bool m_routeShown = false;
+    std::optional<GateRef> m_routeChosen;
+    // After the height map and the lists it follows, so it ends before them.
+    std::unique_ptr<RouteModel> m_route;
     // Last, so they end first.
     Connections m_subscriptions;
 };

@@ -146,13 +146,15 @@ TEST_F(HeightMapWindow, DrawsEachCellsGreyUnderTheGatesAtEveryZoom)
     mouse(QEvent::MouseButtonPress, { 300, 300 }, Qt::RightButton, Qt::RightButton);
     QMenu *menu = canvas->groundMenu();
     ASSERT_TRUE(menu->isVisible());
-    ASSERT_EQ(menu->actions().size(), 4);
+    ASSERT_EQ(menu->actions().size(), 5);
     EXPECT_EQ(menu->actions()[0]->text(), "Load height map…");
     EXPECT_EQ(menu->actions()[1]->text(), "Clear height map");
     EXPECT_FALSE(menu->actions()[1]->isEnabled());
     EXPECT_TRUE(menu->actions()[2]->isSeparator());
     EXPECT_EQ(menu->actions()[3]->text(), "Put gates on the ground");
     EXPECT_FALSE(menu->actions()[3]->isEnabled());
+    EXPECT_EQ(menu->actions()[4]->text(), "Save image…");
+    EXPECT_TRUE(menu->actions()[4]->isEnabled());
     menu->hide();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

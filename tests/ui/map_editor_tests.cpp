@@ -445,6 +445,47 @@ TEST_F(MapEditorTest, TooltipTellsTheEntryAndHowToPutAFlaggedGateOnTheGround)
         std::string::npos);
 }
 
+TEST_F(MapEditorTest, TheRouteIsBuiltWhenFirstShownAndThenMarksChoosesAndExplains)
+{
+    plot(10, 20, 90);
+    plot(30, 20, 90);
+    ASSERT_TRUE(loadGround());
+    EXPECT_FALSE(map.hasRoute()) << "nothing of the route before it is shown";
+    const std::string plainTip = map.gateTip(at(10, 20));
+
+    std::vector<MapUpdate> updates;
+    const Connection seen = map.changed.connect([&](MapUpdate u) { updates.push_back(u); });
+    map.toggleRoute();
+    ASSERT_TRUE(map.hasRoute());
+    EXPECT_TRUE(map.routeShown());
+    EXPECT_EQ(updates, std::vector<MapUpdate> { MapUpdate::Overlay });
+    // The first gate stands below the ground: the tooltip adds the finding's note.
+    const std::string notes = map.route().notes({ MapList::Race, 0 });
+    ASSERT_NE(notes.find("Race gate 1 stands off the ground"), std::string::npos) << notes;
+    EXPECT_EQ(map.gateTip(at(10, 20)), plainTip + '\n' + notes);
+
+    // An edit brings the marks up to date: the map hears of it after the list's own update.
+    updates.clear();
+    plot(50, 20, 90);
+    ASSERT_FALSE(updates.empty());
+    EXPECT_EQ(updates.back(), MapUpdate::Overlay);
+
+    // A gate of the list that takes no input is chosen for the map, but not selected.
+    s.optOther.turnOn();
+    plot(100, 100, 0);
+    s.optRace.turnOn();
+    map.chooseRouteGate({ MapList::Other, 0 });
+    EXPECT_EQ(s.lstOther.selected(), -1);
+    EXPECT_EQ(map.routeChosen(), (GateRef { MapList::Other, 0 }));
+    map.chooseRouteGate({ MapList::Race, 1 });
+    EXPECT_EQ(s.lstRace.selected(), 1);
+
+    // Hidden: the route is kept, but the tooltip is the map's own again.
+    map.showRoute(false);
+    EXPECT_TRUE(map.hasRoute());
+    EXPECT_EQ(map.gateTip(at(10, 20)), plainTip);
+}
+
 TEST_F(MapEditorTest, ZoomStaysWithinOneToFourAndTheWheelStepsPerWholeNotch)
 {
     int zooms = 0;

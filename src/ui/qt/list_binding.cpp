@@ -18,6 +18,8 @@ void showSelection(QListWidget &widget, int row)
         widget.clearSelection();
     else
         widget.setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    // The blocked signals are also the view's own cue to repaint the rows that changed.
+    widget.viewport()->update();
 }
 
 void mirrorList(QListWidget &widget, const GateList &list, const ListChange &change)

@@ -267,6 +267,8 @@ void MapCanvas::paintEvent(QPaintEvent *)
         drawLayer();
     QPainter painter(this);
     painter.drawImage(0, 0, m_layer);
+    if (m_overlay)
+        m_overlay(painter);
     painter.setRenderHint(QPainter::Antialiasing);
     if (const auto &next = m_map.trackMap().nextGate()) {
         paintDashedGate(painter, *next, m_map.trackMap().currentList());

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class QMenu;
@@ -34,6 +35,8 @@ public:
     void addGate(MapList which, int index);
     // The menu over empty ground.
     QMenu *groundMenu() const { return m_groundMenu; }
+    // Painted over the gates and under the next gate and the preview, at every paint.
+    void setOverlay(std::function<void(QPainter &)> paint) { m_overlay = std::move(paint); }
 
     // The warning colour of a post off the ground.
     static constexpr QColor markColour { 255, 96, 0 };
@@ -76,6 +79,7 @@ private:
     MapEditor &m_map;
     QMenu &m_popup;
     QMenu *m_groundMenu = nullptr;
+    std::function<void(QPainter &)> m_overlay;
     std::optional<QPoint> m_panFrom; // global position of the middle button, while it pans
 
     // The ground and every gate, kept between paints until they change.

@@ -3,15 +3,23 @@
 #include "dropped_files.h"
 #include "latin1.h"
 #include "map_canvas.h"
+#include "profile_view.h"
+#include "route_marks.h"
+#include "route_panel.h"
 #include "ui/window_placement.h"
+#include "view_image.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QHBoxLayout>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -36,6 +44,9 @@ std::optional<std::string> draggedFile(const QMimeData *mime)
         return std::nullopt;
     return files->front();
 }
+
+// The route panel's width beside the map: the profile's own width and the panel's margins.
+constexpr int routePanelWidth = 430;
 
 ScreenRect toScreenRect(const QRect &r)
 {
@@ -83,6 +94,18 @@ MapWindow::MapWindow(MapEditor &map, QMenu &popup, QWidget *parent)
         "Edit (E): drag a left post to move a gate, a right post to turn it; arrows move the "
         "selected gate, Delete deletes it",
         MapEditor::Tool::Edit);
+    m_toolBar->addSeparator();
+    m_route = m_toolBar->addAction(QStringLiteral("Route"));
+    m_route->setObjectName("toolRoute");
+    m_route->setCheckable(true);
+    m_route->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    m_route->setToolTip(QStringLiteral(
+        "Route (Ctrl+R): shows or hides the check of the race route and its elevation profile"));
+    connect(m_route, &QAction::triggered, this, [this](bool on) { m_map.showRoute(on); });
+    if (QWidget *button = m_toolBar->widgetForAction(m_route)) {
+        button->setAccessibleName(QStringLiteral("Route panel"));
+        button->setFocusPolicy(Qt::NoFocus);
+    }
 
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName("mapScroll");
@@ -93,6 +116,10 @@ MapWindow::MapWindow(MapEditor &map, QMenu &popup, QWidget *parent)
     m_scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_canvas = new MapCanvas(m_map, popup, m_scroll);
     m_scroll->setWidget(m_canvas);
+    // The last entry of the menu over empty ground.
+    QAction *saveImage = m_canvas->groundMenu()->addAction(QStringLiteral("Save image…"));
+    saveImage->setObjectName("mnuSaveImage");
+    connect(saveImage, &QAction::triggered, this, &MapWindow::saveImage);
 
     m_status = new QLabel(this);
     m_status->setObjectName("mapStatus");
@@ -104,8 +131,13 @@ MapWindow::MapWindow(MapEditor &map, QMenu &popup, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 2);
     layout->setSpacing(2);
-    // The map at the window's top-left corner, the tools beneath it over the status line.
-    layout->addWidget(m_scroll, 1);
+    // The map at the window's top-left corner, the route panel beside it once shown, the tools
+    // beneath them over the status line.
+    m_mapRow = new QHBoxLayout;
+    m_mapRow->setContentsMargins(0, 0, 0, 0);
+    m_mapRow->setSpacing(2);
+    m_mapRow->addWidget(m_scroll, 1);
+    layout->addLayout(m_mapRow, 1);
     layout->addWidget(m_toolBar);
     layout->addWidget(m_status);
 
@@ -144,6 +176,7 @@ void MapWindow::mapChanged(MapUpdate update)
     case MapUpdate::Overlay:
         m_canvas->update();
         showTool();
+        showRoute();
         break;
     case MapUpdate::Status:
         break;
@@ -158,6 +191,55 @@ void MapWindow::showTool()
     const QSignalBlocker blockEdit(m_edit);
     m_place->setChecked(place);
     m_edit->setChecked(!place);
+}
+
+void MapWindow::showRoute()
+{
+    const bool shown = m_map.routeShown();
+    {
+        const QSignalBlocker block(m_route);
+        m_route->setChecked(shown);
+    }
+    if (!m_routePanel) {
+        if (!shown)
+            return;
+        RouteModel &model = m_map.route();
+        m_routeMarks = std::make_unique<RouteMarks>(model);
+        m_routePanel = new RoutePanel(m_map.editor(), model, this);
+        m_routePanel->setFixedWidth(routePanelWidth);
+        m_routePanel->hide();
+        connect(m_routePanel, &RoutePanel::gateChosen, this, [this](MapList list, int index) {
+            m_map.chooseRouteGate({ list, index });
+        });
+        m_mapRow->addWidget(m_routePanel);
+        m_canvas->setOverlay([this](QPainter &painter) {
+            if (!m_map.routeShown())
+                return;
+            m_routeMarks->choose(m_map.routeChosen());
+            m_routeMarks->paint(painter, m_map.zoom());
+        });
+    }
+    if (m_routePanel->isVisibleTo(this) == shown)
+        return;
+    m_routePanel->setVisible(shown);
+    fitToScreen();
+}
+
+QImage MapWindow::viewImage() const
+{
+    QImage map(m_canvas->size() * m_canvas->devicePixelRatioF(), QImage::Format_RGB32);
+    map.setDevicePixelRatio(m_canvas->devicePixelRatioF());
+    m_canvas->render(&map);
+    if (m_routePanel && m_routePanel->isVisible()) {
+        const QImage &profile = m_routePanel->profile().picture();
+        return orvanel::viewImage(map, &profile);
+    }
+    return orvanel::viewImage(map, nullptr);
+}
+
+void MapWindow::saveImage()
+{
+    saveViewImage(viewImage(), m_map.prompts());
 }
 
 void MapWindow::refreshStatus()
@@ -179,18 +261,23 @@ QSize MapWindow::wantedSize(QSize room) const
     const int spacing = layout()->spacing();
     const int around = m_toolBar->sizeHint().height() + m_status->sizeHint().height() + 2 * spacing
         + margins.top() + margins.bottom();
+    // The route panel, when shown, takes its width beside the map; the map scrolls in the rest.
+    const int panel = m_routePanel && m_routePanel->isVisibleTo(this)
+        ? routePanelWidth + m_mapRow->spacing()
+        : 0;
+    const QSize mapRoom(std::max(room.width() - panel, 0), room.height());
     int width = side;
     int height = side + around;
     // A scroll bar on one axis takes room from the other, which may need its own bar then.
-    bool vertical = height > room.height();
-    bool horizontal = width > room.width();
+    bool vertical = height > mapRoom.height();
+    bool horizontal = width > mapRoom.width();
     if (vertical)
-        horizontal = width + bar > room.width();
+        horizontal = width + bar > mapRoom.width();
     if (horizontal)
-        vertical = height + bar > room.height();
+        vertical = height + bar > mapRoom.height();
     width += vertical ? bar : 0;
     height += horizontal ? bar : 0;
-    return { std::min(width, room.width()), std::min(height, room.height()) };
+    return { std::min(width, mapRoom.width()) + panel, std::min(height, room.height()) };
 }
 
 void MapWindow::fitToScreen()

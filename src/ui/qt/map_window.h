@@ -4,7 +4,11 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QAction;
+class QHBoxLayout;
+class QImage;
 class QLabel;
 class QMenu;
 class QScrollArea;
@@ -13,6 +17,8 @@ class QToolBar;
 namespace orvanel {
 
 class MapCanvas;
+class RouteMarks;
+class RoutePanel;
 
 // The track map: a second view of the editor's state, beside the main window. It shows what
 // the map editor holds and hands it every event; closing it only hides it. The map scrolls
@@ -29,6 +35,12 @@ public:
     MapEditor &mapEditor() const { return m_map; }
     MapCanvas &canvas() const { return *m_canvas; }
     QScrollArea &scrollArea() const { return *m_scroll; }
+    // Nothing until the route is first shown.
+    RoutePanel *routePanel() const { return m_routePanel; }
+    // The map as the view shows it, and below it the profile while the route panel is shown.
+    QImage viewImage() const;
+    // "Save image…": that image, through the save dialog.
+    void saveImage();
 
     // Sized to the map at its zoom, as far as the screen's available area allows.
     void fitToScreen();
@@ -46,6 +58,8 @@ protected:
 private:
     void mapChanged(MapUpdate update);
     void showTool();
+    // Builds the panel and the marks when the route is first shown, then shows or hides them.
+    void showRoute();
     void refreshStatus();
     void zoomAbout(QPointF at, int angleDelta);
     QSize wantedSize(QSize room) const;
@@ -58,9 +72,13 @@ private:
     QToolBar *m_toolBar = nullptr;
     QAction *m_place = nullptr;
     QAction *m_edit = nullptr;
+    QAction *m_route = nullptr;
+    QHBoxLayout *m_mapRow = nullptr; // the map, and the route panel beside it once shown
     QScrollArea *m_scroll = nullptr;
     MapCanvas *m_canvas = nullptr;
     QLabel *m_status = nullptr;
+    RoutePanel *m_routePanel = nullptr;
+    std::unique_ptr<RouteMarks> m_routeMarks;
     QSize m_frame; // the frame's size around the window when it was last fitted
     bool m_fitting = false;
     // Last, so it ends first: nothing reaches the window once it is going.

@@ -30,6 +30,8 @@ RoutePanel::RoutePanel(Editor &editor, RouteModel &model, QWidget *parent)
     m_check->setAccessibleName(QStringLiteral("Check"));
     m_check->setAccessibleDescription(QStringLiteral("The findings of the route, one a row"));
     m_check->setSelectionMode(QAbstractItemView::SingleSelection);
+    // One line a row: laying out only the first row keeps a rebuild of hundreds of rows cheap.
+    m_check->setUniformItemSizes(true);
     checkLabel->setBuddy(m_check);
     auto *profileLabel = new QLabel(QStringLiteral("Profile"), this);
     profileLabel->setObjectName("routeProfileLabel");
@@ -91,10 +93,17 @@ void RoutePanel::refresh()
         item->setFlags(Qt::ItemIsEnabled);
         m_rowGates.emplace_back();
     }
+    // All rows in one insertion: the view lays itself out once, not once a row.
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(findings.size()));
     for (const RouteFinding &finding : findings) {
-        auto *item = new QListWidgetItem(toQString(finding.text), m_check);
-        item->setToolTip(QString::fromLatin1(findingKindName(finding.kind)));
+        texts.append(toQString(finding.text));
         m_rowGates.push_back(finding.gates);
+    }
+    m_check->addItems(texts);
+    for (std::size_t i = 0; i < findings.size(); ++i) {
+        m_check->item(static_cast<int>(i))
+            ->setToolTip(QString::fromLatin1(findingKindName(findings[i].kind)));
     }
     m_profile->update();
 }
