@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Orvanel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands of the README (make run, make test) and a few more.
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvanel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor that the whole program is measured against: a bare Qt window of the program's size
 // with one label and one line edit, and nothing else.
 

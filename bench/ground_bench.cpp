@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvanel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The track map over a height map, with the marks of the gates off the ground, on the offscreen
 // platform: drawn anew (as after a change of the gates or the ground) and repainted over what
 // it keeps.

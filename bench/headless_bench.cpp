@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvanel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless user actions and the pieces they are built from, as the Qt window calls them.
 
 #include "headless_fixture.h"

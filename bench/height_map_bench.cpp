@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvanel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a height map as the user does it, from a file: PGM and raw through the headless
 // readers. The first PNG of a fresh process is timed by height_map_first_load.
 

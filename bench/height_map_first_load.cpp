@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvanel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first height map image a program loads, with everything the image reader sets up on its
 // first use (any plugin it loads included). Prints the microseconds of one load; run once per
 // process.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvanel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The track map through the real windows on the offscreen platform: its first opening, a whole
 // repaint, and a Plot in the main window with the map open. Registered into qt_bench.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvanel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program in the X server of $DISPLAY and reports, on one line, the milliseconds from
 // the exec to its first top-level window being mapped, its resident memory in KiB a while after
 // that, and the CPU milliseconds its threads had used when the window was mapped (steadier than

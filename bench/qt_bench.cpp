@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvanel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user actions through the real window on the offscreen platform: the widgets, their
 // signals, the editor and the mirroring of every change back into the widgets.
 

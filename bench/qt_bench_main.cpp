@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvanel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of the benchmarks that run the Qt windows: the offscreen platform unless another is
 // asked for, and the application set up as the program sets itself up.
 

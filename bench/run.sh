@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvanel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every benchmark of a Release build with ORVANEL_BENCH=ON, prints the table of medians
 # against their budgets, and ends with one PASS or FAIL line per budget. Exits 1 when a budget
 # fails.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Orvanel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by CPack after the files are staged and stripped: strip leaves the compilers' .comment
 # and the .note section in the program, which an installed program has no use for.
 set(program "${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}/bin/orvanel")

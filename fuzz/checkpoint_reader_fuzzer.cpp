@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvanel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checkpoint reader on arbitrary bytes, fed whole, in small chunks, and through a source that
 // fails part way. Every run must accept or refuse with a result that matches a plain line split
 // of the bytes, hold no more entries than the line table addresses nor longer ones than the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvanel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random sequences of user actions on the headless editor, checked after every action against a
 // model built from the rules alone: the two lists with their selections and counters, both undo
 // snapshots as "the list just before its last change by Add, Delete, Insert or Replace", the

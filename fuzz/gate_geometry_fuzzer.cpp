@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvanel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The track map's reading of entry lines, fed arbitrary bytes. The whole input is one entry
 // line; its first five pieces at '|' are also the fields that the next gate is read from.
 // - a gate comes back only with all four coordinates on the map, 0 to 256;

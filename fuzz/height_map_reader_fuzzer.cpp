@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvanel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PGM and raw readers on arbitrary bytes. Every run must end in a height map or a refusal
 // with a sentence; a raw read must take exactly 65,536 bytes as they are; a PGM read must agree
 // with the same map written back, 8-bit or 16-bit.

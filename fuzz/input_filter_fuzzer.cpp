@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvanel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input filter on arbitrary texts, carets and fields. Two editor states take the same
 // sequence of edits: one runs the program's nested procedures (TxtVal re-entered through the
 // change handling), the other the one-pass net effect as the oracle. After every edit both must

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvanel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The leading-number parse and the display patterns. The first byte picks the check:
 // - 0 (mod 3): the rest is a text; parseNumber must equal a plain reading of the longest number
 //   at its start (blanks dropped first), converted by strtod;

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvanel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every fuzz target of a build for FUZZ_SECONDS seconds, all at once, each on its own
 # working corpus (seeded from fuzz/corpus/<name>, kept in the build folder). Any finding, and a
 # target that fails to run, makes the script fail; the reproducer lands in <build>/artifacts.

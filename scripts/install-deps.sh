@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvanel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages that building, testing, benchmarking and fuzzing need.
 # Skips apt-get entirely when everything is already there.
 set -euo pipefail
@@ -12,7 +14,7 @@ packages=(
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
     clang libclang-rt-14-dev
     desktop-file-utils appstream shared-mime-info dpkg-dev lintian man-db
-    python3
+    python3 reuse
 )
 
 missing=()

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Orvanel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes a sample height map: a valley between two ridges, with a road that winds along the
 valley floor on a gentle, even grade. 256 x 256 grey levels, row 0 at the top.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvanel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes docs/orvanel.png, docs/track_map.png and docs/route_panel.png: builds the program, runs
 # it in an X server of its own (Xvfb) over a generated height map (a valley with a road), plots
 # a few race and non-race gates through the keyboard and the mouse, and grabs the window, then

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Orvanel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced by the benchmark runner and, through tests/qt/x11_test.sh, by the real-X11 tests and the
 # screenshot script: an X server of our own on a free display.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvanel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a folder of its own with cmake --install and checks the desktop files
 # there with the desktop's own tools: the menu entry, the file type, the catalogue entry, the
 # icons and the manual page. Then runs the installed program's command line without a display.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvanel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Debian package that make package builds: its name, control fields and contents
 # with dpkg-deb, lintian's verdict at its most particular where Debian offers lintian, and in
 # the unpacked files the program's version, the licence, no placeholder address, Debian's

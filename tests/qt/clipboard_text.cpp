@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvanel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the text of the X clipboard of $DISPLAY, as whichever program owns it offers it, with
 // no line end added: a test reads a field's text through the field's own Copy.
 //

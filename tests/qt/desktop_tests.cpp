@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvanel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "orvanel_version.h"
 #include "ui/qt/command_line.h"
 #include "ui/qt/field_edit.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvanel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Goes through the real Save and Load dialogs, the message boxes and the lists' popup menu with
 # real keys and clicks, and checks from outside: the bytes saved, the text of the dialog's file
 # name box (read through its own Copy), and after every step the program's mapped windows and

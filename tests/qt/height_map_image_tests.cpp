@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvanel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG and BMP height maps through Qt's image reader, and loading them into the track's ground.
 
 #include "fake_prompts.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvanel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The height map in the real windows: loading from the menus, by a drop and through the main
 // window; the grey ground under the gates; Zval from a press; gates off the ground.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvanel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The height map in the real program under its own X server: --heightmap with a generated PNG
 # opens the track map over its ground, a press on the map sets Zval to the grey level there
 # (read back through the field's own Copy), and Plot gives the elevation of that grey level.

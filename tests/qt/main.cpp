@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvanel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt tests' own main: gtest_discover_tests lists the tests without their ENVIRONMENT, so the
 // platform is chosen here, and the one QApplication lives for the whole run.
 

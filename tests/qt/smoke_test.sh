@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvanel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real program in an X server of its own and checks its window from outside: caption,
 # size, no maximise button, the window's colours on the screen, Enter drawing a preview marker
 # that stays through unmapping and resizing, closing asking before an unsaved track is lost,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvanel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The track map in the real program under its own X server, driven with real keys and clicks:
 # Ctrl+M opens "Track map" beside the main window, a press on the map sets the left post (the
 # next gate appears under it), and Enter in the map plots (the gate's left post is drawn and the

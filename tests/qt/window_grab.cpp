@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvanel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Grabs one X window's contents from the X server of $DISPLAY, writes them as a PNG and prints
 // the colour of each point asked for, one "x,y r g b" line each, in window coordinates.
 //

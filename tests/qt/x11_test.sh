@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Orvanel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced by the real-X11 tests (smoke, track map, height map, dialogs, signals) and the screenshot
 # script: the X session, a work folder and the program's process that end with the script, the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvanel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fake_prompts.h"
 #include "keyboard.h"
 #include "one_pass_filter.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orvanel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the icon theme files that are installed with the program, from the drawing the window
 // uses for its own icon:
 //   draw_icon FOLDER
