@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace orvanel {
 
 RoutePanel::RoutePanel(Editor &editor, RouteModel &model, QWidget *parent)
@@ -85,25 +87,46 @@ void RoutePanel::refresh()
     if (m_model.generation() == m_shownGeneration && m_check->count() > 0)
         return;
     m_shownGeneration = m_model.generation();
-    m_check->clear();
     m_rowGates.clear();
-    if (findings.empty()) {
-        auto *item = new QListWidgetItem(QStringLiteral("No findings"), m_check);
-        // A row to read, not to choose.
-        item->setFlags(Qt::ItemIsEnabled);
-        m_rowGates.emplace_back();
-    }
-    // All rows in one insertion: the view lays itself out once, not once a row.
     QStringList texts;
-    texts.reserve(static_cast<qsizetype>(findings.size()));
+    QStringList tips;
     for (const RouteFinding &finding : findings) {
         texts.append(toQString(finding.text));
+        tips.append(QString::fromLatin1(findingKindName(finding.kind)));
         m_rowGates.push_back(finding.gates);
     }
-    m_check->addItems(texts);
-    for (std::size_t i = 0; i < findings.size(); ++i) {
-        m_check->item(static_cast<int>(i))
-            ->setToolTip(QString::fromLatin1(findingKindName(findings[i].kind)));
+    const bool none = findings.empty();
+    if (none) {
+        texts.append(QStringLiteral("No findings"));
+        tips.append(QString());
+        m_rowGates.emplace_back();
+    }
+    // As in a list built anew, nothing is chosen.
+    m_check->clearSelection();
+    // Rows that still say the same are left alone and the rest rewritten in place: a change of
+    // a long track alters a row or two, and a list built anew lays all of them out again.
+    const int wanted = static_cast<int>(texts.size());
+    const int kept = std::min(m_check->count(), wanted);
+    for (int row = 0; row < kept; ++row) {
+        QListWidgetItem *item = m_check->item(row);
+        if (item->text() != texts[row])
+            item->setText(texts[row]);
+        if (item->toolTip() != tips[row])
+            item->setToolTip(tips[row]);
+    }
+    while (m_check->count() > kept)
+        delete m_check->takeItem(m_check->count() - 1);
+    if (kept < wanted) {
+        m_check->addItems(texts.mid(kept));
+        for (int row = kept; row < wanted; ++row)
+            m_check->item(row)->setToolTip(tips[row]);
+    }
+    // "No findings" is a row to read, not to choose.
+    const Qt::ItemFlags flags = none ? Qt::ItemFlags(Qt::ItemIsEnabled) : QListWidgetItem().flags();
+    for (int row = 0; row < m_check->count(); ++row) {
+        QListWidgetItem *item = m_check->item(row);
+        if (item->flags() != flags)
+            item->setFlags(flags);
     }
     m_profile->update();
 }
