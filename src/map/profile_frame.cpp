@@ -3,6 +3,7 @@
 #include "profile_frame.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace orvanel {
 
@@ -25,6 +26,29 @@ ProfilePoint ProfileFrame::toProfile(ViewPoint point) const
 {
     return { (point.x - margin) / m_plotWidth * m_length,
         m_bottom + (1 - (point.y - margin) / m_plotHeight) * m_span };
+}
+
+std::vector<ViewPoint> ProfileFrame::groundOutline(const ElevationProfile &profile) const
+{
+    const std::vector<ProfilePoint> &ground = profile.ground();
+    std::vector<ViewPoint> outline;
+    if (ground.empty())
+        return outline;
+    outline.push_back(toView(ground.front()));
+    bool merging = false; // whether the last point stands for a column between the ends
+    for (std::size_t i = 1; i + 1 < ground.size(); ++i) {
+        const ViewPoint at = toView(ground[i]);
+        if (merging && std::floor(at.x) == std::floor(outline.back().x)) {
+            if (at.y < outline.back().y)
+                outline.back() = at;
+            continue;
+        }
+        outline.push_back(at);
+        merging = true;
+    }
+    if (ground.size() > 1)
+        outline.push_back(toView(ground.back()));
+    return outline;
 }
 
 } // namespace orvanel

@@ -5,6 +5,8 @@
 #include "elevation_profile.h"
 #include "map_zoom.h"
 
+#include <vector>
+
 namespace orvanel {
 
 // The profile drawn in a view of a given size in pixels: the route's length across the plot
@@ -18,6 +20,10 @@ public:
 
     ViewPoint toView(ProfilePoint point) const;
     ProfilePoint toProfile(ViewPoint point) const;
+    // The ground's top edge in the view: its first and last points and, between them, the
+    // highest of each pixel column, so that drawing the band costs the view's width and not
+    // the route's length (a long route has thousands of samples to a column).
+    std::vector<ViewPoint> groundOutline(const ElevationProfile &profile) const;
 
     // The plot area inside the margins.
     double left() const { return margin; }

@@ -167,6 +167,31 @@ TEST(ElevationProfile, ALongRouteKeepsEveryHillInFewerPoints)
     EXPECT_EQ(profile.ground().back().x, profile.length());
 }
 
+TEST(ElevationProfile, GroundOutlineKeepsTheHighestOfEachPixelColumn)
+{
+    const HeightMap ground = knownGround();
+    const auto race = threeGates();
+    const ElevationProfile profile(race, &ground);
+    // 17 cells of route over 34 pixels of plot: 69 samples, two to a column.
+    const ProfileFrame narrow(profile, 34 + 2 * ProfileFrame::margin, 100);
+    const std::vector<ViewPoint> outline = narrow.groundOutline(profile);
+    ASSERT_FALSE(outline.empty());
+    EXPECT_LE(outline.size(), 34u + 3);
+    EXPECT_EQ(outline.front().x, narrow.left());
+    EXPECT_EQ(outline.back().x, narrow.right());
+    EXPECT_EQ(outline.front().y, narrow.toView({ 0, 1 }).y);
+    // The high cell, four samples wide, still shows at its full height.
+    const auto highest = std::min_element(outline.begin(), outline.end(),
+        [](const ViewPoint &a, const ViewPoint &b) { return a.y < b.y; });
+    EXPECT_EQ(highest->y, narrow.toView({ 0, 12.5 }).y);
+    EXPECT_TRUE(std::is_sorted(outline.begin(), outline.end(),
+        [](const ViewPoint &a, const ViewPoint &b) { return a.x < b.x; }));
+
+    // A view wider than the samples keeps every one of them.
+    const ProfileFrame wide(profile, 17 * 40 + 2 * ProfileFrame::margin, 100);
+    EXPECT_EQ(wide.groundOutline(profile).size(), profile.ground().size());
+}
+
 TEST(ElevationProfile, NumbersInTheTexts)
 {
     const struct

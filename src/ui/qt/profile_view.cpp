@@ -69,12 +69,13 @@ void ProfileView::draw()
 
     // The ground, filled down to the bottom of the picture.
     if (!profile.ground().empty()) {
+        const std::vector<ViewPoint> outline = frame.groundOutline(profile);
         QPolygonF band;
-        band.reserve(static_cast<qsizetype>(profile.ground().size() + 2));
-        band << QPointF(shown(frame, profile.ground().front()).x(), frame.bottomEdge());
-        for (const ProfilePoint &p : profile.ground())
-            band << shown(frame, p);
-        band << QPointF(shown(frame, profile.ground().back()).x(), frame.bottomEdge());
+        band.reserve(static_cast<qsizetype>(outline.size() + 2));
+        band << QPointF(outline.front().x, frame.bottomEdge());
+        for (const ViewPoint &p : outline)
+            band << QPointF(p.x, p.y);
+        band << QPointF(outline.back().x, frame.bottomEdge());
         painter.setPen(Qt::NoPen);
         painter.setBrush(groundColour);
         painter.drawPolygon(band);
