@@ -119,8 +119,11 @@ void checkMapEditor(MapEditor &map, const std::vector<std::string> &before, MapL
         const auto gate = gateFromEntry(entry);
         FUZZ_CHECK(gate, "the map editor wrote an entry it cannot draw: \"%s\"", entry.c_str());
         checkGate(*gate);
-        FUZZ_CHECK(gate->left.x < mapSize && gate->left.y < mapSize, "left post (%g, %g)",
-            gate->left.x, gate->left.y);
+        // A move stays on the map; a turn or a new elevation keeps the left post where it was,
+        // which may be the map's far edge itself.
+        FUZZ_CHECK(gate->left.x >= 0 && gate->left.y >= 0 && gate->left.x <= mapSize
+                && gate->left.y <= mapSize,
+            "left post (%g, %g)", gate->left.x, gate->left.y);
         const auto tail = entryTail(entry);
         bool labelKept = false;
         for (const char *type :
