@@ -72,12 +72,7 @@ void EditTool::release(ViewPoint)
     if (m_grab && m_pending
         && m_map.trackMap().list(m_grab->list).at(m_grab->index) == m_grab->entry)
         m_map.rewriteEntry(m_grab->list, m_grab->index, *m_pending);
-    const bool shown = m_preview.has_value();
-    m_grab.reset();
-    m_pending.reset();
-    m_preview.reset();
-    if (shown)
-        m_map.toolChanged();
+    cancel();
 }
 
 void EditTool::cancel()
