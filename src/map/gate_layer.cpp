@@ -28,31 +28,21 @@ void GateLayer::reset(const std::vector<std::string> &entries)
 bool GateLayer::apply(const GateList &list, const ListChange &change)
 {
     const auto at = [this](int index) { return m_gates.begin() + index; };
-    const int size = static_cast<int>(m_gates.size());
-    if (change.kind != ListChange::Kind::Selection && change.kind != ListChange::Kind::Enabled)
-        m_indexStale = true;
-    switch (change.kind) {
-    case ListChange::Kind::Selection:
-    case ListChange::Kind::Enabled:
+    switch (change.step(static_cast<int>(m_gates.size()), list.size())) {
+    case ListChange::Step::Keep:
         return false;
-    case ListChange::Kind::Appended:
-    case ListChange::Kind::Inserted:
-        if (change.index >= 0 && change.index <= size && list.size() == size + 1) {
-            count(*m_gates.insert(at(change.index), gateFromEntry(list.at(change.index))), +1);
-            return true;
-        }
-        break;
-    case ListChange::Kind::Removed:
-        if (change.index >= 0 && change.index < size && list.size() == size - 1) {
-            count(*at(change.index), -1);
-            m_gates.erase(at(change.index));
-            return true;
-        }
-        break;
-    case ListChange::Kind::Reset:
+    case ListChange::Step::Make:
+        m_indexStale = true;
+        count(*m_gates.insert(at(change.index), gateFromEntry(list.at(change.index))), +1);
+        return true;
+    case ListChange::Step::Drop:
+        m_indexStale = true;
+        count(*at(change.index), -1);
+        m_gates.erase(at(change.index));
+        return true;
+    case ListChange::Step::ReadAll:
         break;
     }
-    // A reset, or a change that does not fit what is held: read the whole list again.
     reset(list.entries());
     return true;
 }

@@ -63,30 +63,23 @@ void GroundMarks::apply(
     const HeightMap *ground, const TrackMap &map, MapList list, const ListChange &change)
 {
     auto &checks = m_checks[slot(list)];
-    const int size = static_cast<int>(checks.size());
-    const int gates = static_cast<int>(map.layer(list).gates().size());
     const auto at = [&checks](int index) { return checks.begin() + index; };
-    switch (change.kind) {
-    case ListChange::Kind::Selection:
-    case ListChange::Kind::Enabled:
+    // Against the map's gates, which have followed the change already.
+    const int gates = static_cast<int>(map.layer(list).gates().size());
+    switch (change.step(static_cast<int>(checks.size()), gates)) {
+    case ListChange::Step::Keep:
         return;
-    case ListChange::Kind::Appended:
-    case ListChange::Kind::Inserted:
-        if (change.index >= 0 && change.index <= size && gates == size + 1) {
-            auto check = ground ? gateGround(*ground, map, list, change.index) : std::nullopt;
-            count(list, check, +1);
-            checks.insert(at(change.index), std::move(check));
-            return;
-        }
-        break;
-    case ListChange::Kind::Removed:
-        if (change.index >= 0 && change.index < size && gates == size - 1) {
-            count(list, *at(change.index), -1);
-            checks.erase(at(change.index));
-            return;
-        }
-        break;
-    case ListChange::Kind::Reset:
+    case ListChange::Step::Make: {
+        auto check = ground ? gateGround(*ground, map, list, change.index) : std::nullopt;
+        count(list, check, +1);
+        checks.insert(at(change.index), std::move(check));
+        return;
+    }
+    case ListChange::Step::Drop:
+        count(list, *at(change.index), -1);
+        checks.erase(at(change.index));
+        return;
+    case ListChange::Step::ReadAll:
         break;
     }
     resetList(ground, map, list);

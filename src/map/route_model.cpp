@@ -32,26 +32,17 @@ RouteModel::RouteModel(const EditorState &state, GroundReader ground, const Sign
 void RouteModel::follow(const GateList &list, std::vector<RouteGate> &gates)
 {
     m_subscriptions += list.changed.connect([this, &list, &gates](ListChange change) {
-        const auto size = static_cast<int>(gates.size());
-        const auto at = gates.begin() + std::max(change.index, 0);
-        switch (change.kind) {
-        case ListChange::Kind::Selection:
-        case ListChange::Kind::Enabled:
+        const auto at = [&gates](int index) { return gates.begin() + index; };
+        switch (change.step(static_cast<int>(gates.size()), list.size())) {
+        case ListChange::Step::Keep:
             return;
-        case ListChange::Kind::Appended:
-        case ListChange::Kind::Inserted:
-            if (change.index >= 0 && change.index <= size && list.size() == size + 1)
-                gates.insert(at, RouteGate::fromEntry(list.at(change.index)));
-            else
-                readAll(list, gates);
+        case ListChange::Step::Make:
+            gates.insert(at(change.index), RouteGate::fromEntry(list.at(change.index)));
             break;
-        case ListChange::Kind::Removed:
-            if (change.index >= 0 && change.index < size && list.size() == size - 1)
-                gates.erase(at);
-            else
-                readAll(list, gates);
+        case ListChange::Step::Drop:
+            gates.erase(at(change.index));
             break;
-        case ListChange::Kind::Reset:
+        case ListChange::Step::ReadAll:
             readAll(list, gates);
             break;
         }

@@ -4,6 +4,27 @@
 
 namespace orvanel {
 
+ListChange::Step ListChange::step(int kept, int listSize) const
+{
+    switch (kind) {
+    case Kind::Selection:
+    case Kind::Enabled:
+        return Step::Keep;
+    case Kind::Appended:
+    case Kind::Inserted:
+        if (index >= 0 && index <= kept && listSize == kept + 1)
+            return Step::Make;
+        break;
+    case Kind::Removed:
+        if (index >= 0 && index < kept && listSize == kept - 1)
+            return Step::Drop;
+        break;
+    case Kind::Reset:
+        break;
+    }
+    return Step::ReadAll;
+}
+
 GateList::GateList(bool enabled)
     : m_enabled(enabled)
 { }

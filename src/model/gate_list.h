@@ -15,6 +15,12 @@ struct ListChange
     enum class Kind { Appended, Inserted, Removed, Reset, Selection, Enabled };
     Kind kind;
     int index = -1;
+
+    // How a copy that keeps one slot per entry follows this change, given the slots it keeps
+    // and the entries the list has now: leave them, make the slot at index, drop the slot at
+    // index, or read the whole list again (a reset, or a change that does not fit the copy).
+    enum class Step { Keep, Make, Drop, ReadAll };
+    Step step(int kept, int listSize) const;
 };
 
 // An ordered list of opaque entry lines with a selected index (-1 for none).

@@ -32,5 +32,35 @@ TEST(GateListSelection, FollowsItsEntryAndIsLostWithIt)
     EXPECT_EQ(list.at(0), "") << "an index outside the list reads as the empty text";
 }
 
+// A copy kept one slot per entry follows a change step by step only where the change fits it.
+TEST(GateList, ChangeStepsForACopyOfTheEntries)
+{
+    using Kind = ListChange::Kind;
+    using Step = ListChange::Step;
+    const struct
+    {
+        const char *name;
+        ListChange change;
+        int kept;
+        int listSize;
+        Step step;
+    } cases[] = {
+        { "selection", { Kind::Selection, 1 }, 3, 3, Step::Keep },
+        { "enabled", { Kind::Enabled, -1 }, 3, 3, Step::Keep },
+        { "appended", { Kind::Appended, 3 }, 3, 4, Step::Make },
+        { "inserted at the front", { Kind::Inserted, 0 }, 3, 4, Step::Make },
+        { "inserted past the end", { Kind::Inserted, 5 }, 3, 4, Step::ReadAll },
+        { "appended, copy behind", { Kind::Appended, 3 }, 2, 4, Step::ReadAll },
+        { "removed", { Kind::Removed, 2 }, 3, 2, Step::Drop },
+        { "removed outside the copy", { Kind::Removed, 3 }, 3, 2, Step::ReadAll },
+        { "removed, no index", { Kind::Removed, -1 }, 3, 2, Step::ReadAll },
+        { "reset", { Kind::Reset, -1 }, 3, 0, Step::ReadAll },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.change.step(c.kept, c.listSize), c.step);
+    }
+}
+
 } // namespace
 } // namespace orvanel
