@@ -28,34 +28,16 @@ using namespace orvanel;
 
 constexpr std::size_t sixteenMiB = std::size_t { 16 } << 20;
 
-void appendBigEndian(std::string &out, std::uint32_t value)
-{
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out += static_cast<char>((value >> shift) & 0xff);
-}
-
-std::string chunk(std::string_view type, std::string_view data)
-{
-    std::string out;
-    appendBigEndian(out, static_cast<std::uint32_t>(data.size()));
-    const std::string body = std::string(type) + std::string(data);
-    out += body;
-    appendBigEndian(out,
-        static_cast<std::uint32_t>(crc32(
-            0, reinterpret_cast<const Bytef *>(body.data()), static_cast<uInt>(body.size()))));
-    return out;
-}
-
 std::string header(int bitDepth, int colourType, bool interlaced)
 {
     std::string body;
-    appendBigEndian(body, 256);
-    appendBigEndian(body, 256);
+    appendBigEndian32(body, 256);
+    appendBigEndian32(body, 256);
     body += static_cast<char>(bitDepth);
     body += static_cast<char>(colourType);
     body += std::string(2, '\0');
     body += static_cast<char>(interlaced ? 1 : 0);
-    return "\x89PNG\r\n\x1a\n" + chunk("IHDR", body);
+    return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", body);
 }
 
 // The rows, then zeros, deflated until the stream holds about compressedSize bytes.
@@ -100,10 +82,10 @@ std::string greyRows()
 // Ancillary chunks that fill a file up to 16 MiB, before its end chunk.
 std::string fillTo(std::string bytes)
 {
-    const std::string end = chunk("IEND", "");
+    const std::string end = pngChunk("IEND", "");
     while (bytes.size() + end.size() + 12 < sixteenMiB) {
         const std::size_t room = sixteenMiB - bytes.size() - end.size() - 12;
-        bytes += chunk("tEXt", std::string(std::min<std::size_t>(room, 1 << 20), 'x'));
+        bytes += pngChunk("tEXt", std::string(std::min<std::size_t>(room, 1 << 20), 'x'));
     }
     return bytes + end;
 }
@@ -149,13 +131,13 @@ const HostileFile hostileFiles[] = {
     { "pngSurplusZerosAtTheBound",
         [] {
             return fillTo(
-                header(8, 0, false) + chunk("IDAT", deflatedWithZeros(greyRows(), 530'000)));
+                header(8, 0, false) + pngChunk("IDAT", deflatedWithZeros(greyRows(), 530'000)));
         } },
     // The file that once froze the window: 16 MiB of image data after a 256 × 256 header.
     { "pngImageData16MiB",
         [] {
-            return header(8, 0, false) + chunk("IDAT", std::string(sixteenMiB - 64, '\0'))
-                + chunk("IEND", "");
+            return header(8, 0, false) + pngChunk("IDAT", std::string(sixteenMiB - 64, '\0'))
+                + pngChunk("IEND", "");
         } },
     // The largest image there is, stored without compression, then filled up.
     { "pngLargestImageStored",
@@ -175,20 +157,20 @@ const HostileFile hostileFiles[] = {
             compress2(reinterpret_cast<Bytef *>(stored.data()), &size,
                 reinterpret_cast<const Bytef *>(raw.data()), static_cast<uLong>(raw.size()), 0);
             stored.resize(size);
-            return fillTo(header(16, 6, true) + chunk("IDAT", stored));
+            return fillTo(header(16, 6, true) + pngChunk("IDAT", stored));
         } },
     // Over a million empty image data chunks, each with its checksum.
     { "pngMillionChunks",
         [] {
             std::string bytes = header(8, 0, false);
-            const std::string empty = chunk("IDAT", "");
+            const std::string empty = pngChunk("IDAT", "");
             uLongf size = compressBound(65792);
             std::string data(size, '\0');
             const std::string rows = greyRows();
             compress2(reinterpret_cast<Bytef *>(data.data()), &size,
                 reinterpret_cast<const Bytef *>(rows.data()), static_cast<uLong>(rows.size()), 9);
             data.resize(size);
-            const std::string last = chunk("IDAT", data) + chunk("IEND", "");
+            const std::string last = pngChunk("IDAT", data) + pngChunk("IEND", "");
             while (bytes.size() + empty.size() + last.size() <= sixteenMiB)
                 bytes += empty;
             return bytes + last;
@@ -209,8 +191,8 @@ const HostileFile hostileFiles[] = {
                 reinterpret_cast<const Bytef *>(rows.data()), static_cast<uLong>(rows.size()), 9);
             image.resize(imageSize);
             std::string bytes = header(8, 0, false);
-            const std::string zText = chunk("zTXt", std::string("Comment\0\0", 9) + text);
-            const std::string last = chunk("IDAT", image) + chunk("IEND", "");
+            const std::string zText = pngChunk("zTXt", std::string("Comment\0\0", 9) + text);
+            const std::string last = pngChunk("IDAT", image) + pngChunk("IEND", "");
             while (bytes.size() + zText.size() + last.size() <= sixteenMiB)
                 bytes += zText;
             return bytes + last;

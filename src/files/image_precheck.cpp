@@ -28,12 +28,6 @@ std::uint32_t littleEndian(std::string_view bytes, std::size_t at, int size)
     return value;
 }
 
-void appendBigEndian32(std::string &out, std::uint32_t value)
-{
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out += static_cast<char>((value >> shift) & 0xff);
-}
-
 std::uint32_t crcOf(std::string_view bytes)
 {
     // zlib takes a length of unsigned int; a chunk's body is below 2^31 bytes.
@@ -41,14 +35,6 @@ std::uint32_t crcOf(std::string_view bytes)
     crc = crc32(
         crc, reinterpret_cast<const Bytef *>(bytes.data()), static_cast<uInt>(bytes.size()));
     return static_cast<std::uint32_t>(crc);
-}
-
-void appendChunk(std::string &out, std::string_view type, std::string_view data)
-{
-    appendBigEndian32(out, static_cast<std::uint32_t>(data.size()));
-    const std::size_t typeAt = out.size();
-    out.append(type).append(data);
-    appendBigEndian32(out, crcOf(std::string_view(out).substr(typeAt)));
 }
 
 HeightMapRefused damaged(const std::string &what)
@@ -165,6 +151,27 @@ std::optional<HeightMapRefused> checkInflatedSize(const std::string &data, std::
 
 } // namespace
 
+void appendBigEndian32(std::string &out, std::uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out += static_cast<char>((value >> shift) & 0xff);
+}
+
+void appendPngChunk(std::string &out, std::string_view type, std::string_view data)
+{
+    appendBigEndian32(out, static_cast<std::uint32_t>(data.size()));
+    const std::size_t typeAt = out.size();
+    out.append(type).append(data);
+    appendBigEndian32(out, crcOf(std::string_view(out).substr(typeAt)));
+}
+
+std::string pngChunk(std::string_view type, std::string_view data)
+{
+    std::string out;
+    appendPngChunk(out, type, data);
+    return out;
+}
+
 std::variant<PreparedPng, HeightMapRefused> preparePng(std::string_view bytes)
 {
     static constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
@@ -247,10 +254,10 @@ std::variant<PreparedPng, HeightMapRefused> preparePng(std::string_view bytes)
         const std::size_t entries = std::size_t { 1 } << header->bitDepth;
         if (palette.size() < entries * 3)
             palette.resize(entries * 3, '\0');
-        appendChunk(prepared.bytes, "PLTE", palette);
+        appendPngChunk(prepared.bytes, "PLTE", palette);
     }
-    appendChunk(prepared.bytes, "IDAT", imageData);
-    appendChunk(prepared.bytes, "IEND", {});
+    appendPngChunk(prepared.bytes, "IDAT", imageData);
+    appendPngChunk(prepared.bytes, "IEND", {});
     return prepared;
 }
 

@@ -23,6 +23,12 @@ inline constexpr std::size_t maxPngImageData
     = largestPngRawData + 5 * ((largestPngRawData + 255) / 256) + 6;
 static_assert(maxPngImageData == 535'024);
 
+// A PNG chunk as the format lays it out: its length, type, data and checksum, the length in
+// big-endian order. The checks rebuild a file from such chunks, and tests make theirs so too.
+void appendBigEndian32(std::string &out, std::uint32_t value);
+void appendPngChunk(std::string &out, std::string_view type, std::string_view data);
+std::string pngChunk(std::string_view type, std::string_view data);
+
 // A PNG reduced to what its grey levels depend on: the header, the palette filled up to every
 // index the bit depth allows, all image data in one chunk, and the end. Ancillary chunks (text,
 // colour profiles, transparency) and anything after the end are left out, so the decoder

@@ -12,6 +12,8 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 
+#include "files/image_precheck.h"
+
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -71,24 +73,6 @@ std::string encoded(const QImage &image, const char *format)
 }
 
 // PNG files made byte by byte, for what no writer makes: surplus image data, a short palette.
-void appendBigEndian(std::string &out, std::uint32_t value)
-{
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out += static_cast<char>((value >> shift) & 0xff);
-}
-
-std::string chunk(std::string_view type, std::string_view data)
-{
-    std::string out;
-    appendBigEndian(out, static_cast<std::uint32_t>(data.size()));
-    std::string body = std::string(type) + std::string(data);
-    out += body;
-    appendBigEndian(out,
-        static_cast<std::uint32_t>(crc32(
-            0, reinterpret_cast<const Bytef *>(body.data()), static_cast<uInt>(body.size()))));
-    return out;
-}
-
 std::string deflated(const std::string &raw, int level)
 {
     uLongf size = compressBound(static_cast<uLong>(raw.size()));
@@ -145,16 +129,16 @@ public:
     std::string bytes() const
     {
         std::string header;
-        appendBigEndian(header, 256);
-        appendBigEndian(header, 256);
+        appendBigEndian32(header, 256);
+        appendBigEndian32(header, 256);
         header += static_cast<char>(m_bitDepth);
         header += static_cast<char>(m_colourType);
         header += std::string(2, '\0');
         header += static_cast<char>(m_interlaced ? 1 : 0);
-        std::string out = "\x89PNG\r\n\x1a\n" + chunk("IHDR", header);
+        std::string out = "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header);
         if (!m_palette.empty())
-            out += chunk("PLTE", m_palette);
-        return out + m_extra + chunk("IDAT", deflated(m_raw, m_level)) + chunk("IEND", "");
+            out += pngChunk("PLTE", m_palette);
+        return out + m_extra + pngChunk("IDAT", deflated(m_raw, m_level)) + pngChunk("IEND", "");
     }
 
 private:
@@ -329,7 +313,7 @@ TEST(HeightMapImage, RefusesDataBeyondOneImage)
             "The PNG image is damaged (its image data ends after 65,535 of its 65,792 bytes)." },
         { "a compressed text of 8 MiB of zeros is never inflated",
             Png(greyRows)
-                .extra(chunk("zTXt",
+                .extra(pngChunk("zTXt",
                     std::string("Comment\0\0", 9) + deflated(std::string(8 << 20, '\0'), 9)))
                 .bytes(),
             "" },
