@@ -9,8 +9,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStaticText>
 #include <QToolTip>
 
+#include <cmath>
 #include <vector>
 
 namespace orvanel {
@@ -52,10 +54,73 @@ const QImage &ProfileView::picture()
     return m_picture;
 }
 
+const QImage &ProfileView::dot(double x, double y)
+{
+    // A quarter of a pixel is as near as the eye tells a dot's place; the sixteen pictures
+    // are drawn once, and a dot is then a small blend instead of an ellipse rasterised anew.
+    const qreal ratio = m_picture.devicePixelRatio();
+    if (m_dotRatio != ratio) {
+        m_dots.fill(QImage());
+        m_dotRatio = ratio;
+    }
+    const int phaseX = static_cast<int>((x - std::floor(x)) * dotPhases);
+    const int phaseY = static_cast<int>((y - std::floor(y)) * dotPhases);
+    QImage &image = m_dots[static_cast<std::size_t>(phaseY * dotPhases + phaseX)];
+    if (image.isNull()) {
+        const int reach = dotReach(ratio);
+        image = QImage(2 * reach + 2, 2 * reach + 2, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(legColour);
+        painter.drawEllipse(QPointF(reach + static_cast<double>(phaseX) / dotPhases,
+                                reach + static_cast<double>(phaseY) / dotPhases),
+            dotRadius * ratio, dotRadius * ratio);
+        painter.end();
+        image.setDevicePixelRatio(ratio);
+    }
+    return image;
+}
+
+const ProfileView::Number &ProfileView::number(int index)
+{
+    const auto at = static_cast<std::size_t>(index);
+    if (at >= m_numbers.size())
+        m_numbers.resize(at + 1);
+    Number &number = m_numbers[at];
+    if (number.advance < 0) {
+        // Laid out once: shaping the same digits on every drawing cost more than the rest.
+        const QString digits = QString::number(index + 1);
+        number.text = QStaticText(digits);
+        number.text.setTextFormat(Qt::PlainText);
+        number.text.prepare(QTransform(), font());
+        number.advance = QFontMetrics(font()).horizontalAdvance(digits);
+    }
+    return number;
+}
+
+int ProfileView::dotReach(qreal ratio)
+{
+    return static_cast<int>(std::ceil(dotRadius * ratio)) + 1;
+}
+
+void ProfileView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange) {
+        m_numbers.clear();
+        m_drawnGeneration = 0;
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
 void ProfileView::draw()
 {
     const qreal ratio = devicePixelRatioF();
-    m_picture = QImage(size() * ratio, QImage::Format_RGB32);
+    // The same size again keeps the pixels' memory, as most changes do.
+    if (m_picture.size() != size() * ratio)
+        m_picture = QImage(size() * ratio, QImage::Format_RGB32);
     m_picture.setDevicePixelRatio(ratio);
     m_picture.fill(background);
     const ElevationProfile &profile = m_model.profile();
@@ -98,29 +163,34 @@ void ProfileView::draw()
     painter.drawLines(legs.data(), static_cast<int>(legs.size()));
     painter.setPen(QPen(buriedColour, 2.5));
     painter.drawLines(buried.data(), static_cast<int>(buried.size()));
+    painter.setRenderHint(QPainter::Antialiasing, false);
 
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(legColour);
+    const int reach = dotReach(ratio);
     for (const ProfileGate &gate : gates) {
-        if (gate.elevation)
-            painter.drawEllipse(shown(frame, { gate.x, *gate.elevation }), dotRadius, dotRadius);
+        if (!gate.elevation)
+            continue;
+        const QPointF centre = shown(frame, { gate.x, *gate.elevation }) * ratio;
+        const QImage &image = dot(centre.x(), centre.y());
+        painter.drawImage(QPointF((std::floor(centre.x()) - reach) / ratio,
+                              (std::floor(centre.y()) - reach) / ratio),
+            image);
     }
     // The race numbers above the dots, as the map numbers them; where they would crowd each
     // other, only those with room.
-    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::black);
-    const QFontMetrics metrics(font());
+    painter.setFont(font());
+    const double ascent = QFontMetricsF(font()).ascent();
     double lastRight = -1e9;
     for (const ProfileGate &gate : gates) {
         if (!gate.elevation)
             continue;
-        const QPointF dot = shown(frame, { gate.x, *gate.elevation });
-        const QString number = QString::number(gate.index + 1);
-        const double left = dot.x() - metrics.horizontalAdvance(number) / 2.0;
+        const QPointF at = shown(frame, { gate.x, *gate.elevation });
+        const Number &label = number(gate.index);
+        const double left = at.x() - label.advance / 2.0;
         if (left < lastRight + 2)
             continue;
-        painter.drawText(QPointF(left, dot.y() - dotRadius - 2), number);
-        lastRight = left + metrics.horizontalAdvance(number);
+        painter.drawStaticText(QPointF(left, at.y() - dotRadius - 2 - ascent), label.text);
+        lastRight = left + label.advance;
     }
 }
 

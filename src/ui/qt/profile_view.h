@@ -5,9 +5,12 @@
 #include "map/route_model.h"
 
 #include <QImage>
+#include <QStaticText>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 namespace orvanel {
 
@@ -38,13 +41,30 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // A race number as drawn, laid out once.
+    struct Number
+    {
+        QStaticText text;
+        int advance = -1;
+    };
+    static constexpr int dotPhases = 4;
+
     void draw();
+    // The dot whose centre is at this place in the picture's pixels, drawn at the place's
+    // quarter-pixel phase with its centre that far into the pixel at (dotReach, dotReach).
+    const QImage &dot(double x, double y);
+    const Number &number(int index);
+    static int dotReach(qreal ratio);
 
     RouteModel &m_model;
     QImage m_picture;
     std::uint64_t m_drawnGeneration = 0;
+    std::array<QImage, dotPhases * dotPhases> m_dots;
+    qreal m_dotRatio = 0;
+    std::vector<Number> m_numbers;
 };
 
 } // namespace orvanel

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "route_panel.h"
 
+#include "core/edit_script.h"
 #include "latin1.h"
 #include "profile_view.h"
 #include "ui/editor.h"
@@ -10,7 +11,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
+#include <iterator>
 
 namespace orvanel {
 
@@ -87,55 +88,93 @@ void RoutePanel::refresh()
     if (m_model.generation() == m_shownGeneration && m_check->count() > 0)
         return;
     m_shownGeneration = m_model.generation();
-    m_rowGates.clear();
-    QStringList texts;
-    QStringList tips;
-    for (const RouteFinding &finding : findings) {
-        texts.append(toQString(finding.text));
-        tips.append(QString::fromLatin1(findingKindName(finding.kind)));
-        m_rowGates.push_back(finding.gates);
-    }
+
+    // The rows wanted, read in place from the findings.
+    struct Wanted
+    {
+        const std::string *text;
+        std::optional<FindingKind> kind;
+        const std::vector<GateRef> *gates;
+    };
+    static const std::string noFindings = "No findings";
+    static const std::vector<GateRef> noGates;
+    std::vector<Wanted> wanted;
+    wanted.reserve(findings.size() + 1);
+    for (const RouteFinding &finding : findings)
+        wanted.push_back({ &finding.text, finding.kind, &finding.gates });
     const bool none = findings.empty();
-    if (none) {
-        texts.append(QStringLiteral("No findings"));
-        tips.append(QString());
-        m_rowGates.emplace_back();
-    }
-    // As in a list built anew, nothing is chosen.
-    m_check->clearSelection();
-    // Rows that still say the same are left alone and the rest rewritten in place: a change of
-    // a long track alters a row or two, and a list built anew lays all of them out again.
-    const int wanted = static_cast<int>(texts.size());
-    const int kept = std::min(m_check->count(), wanted);
-    for (int row = 0; row < kept; ++row) {
-        QListWidgetItem *item = m_check->item(row);
-        if (item->text() != texts[row])
-            item->setText(texts[row]);
-        if (item->toolTip() != tips[row])
-            item->setToolTip(tips[row]);
-    }
-    while (m_check->count() > kept)
-        delete m_check->takeItem(m_check->count() - 1);
-    if (kept < wanted) {
-        m_check->addItems(texts.mid(kept));
-        for (int row = kept; row < wanted; ++row)
-            m_check->item(row)->setToolTip(tips[row]);
-    }
+    if (none)
+        wanted.push_back({ &noFindings, std::nullopt, &noGates });
     // "No findings" is a row to read, not to choose.
     const Qt::ItemFlags flags = none ? Qt::ItemFlags(Qt::ItemIsEnabled) : QListWidgetItem().flags();
-    for (int row = 0; row < m_check->count(); ++row) {
-        QListWidgetItem *item = m_check->item(row);
-        if (item->flags() != flags)
-            item->setFlags(flags);
+    const auto describe = [flags](QListWidgetItem &item, const Wanted &row) {
+        item.setToolTip(row.kind ? QString::fromLatin1(findingKindName(*row.kind)) : QString());
+        if (item.flags() != flags)
+            item.setFlags(flags);
+    };
+    const auto kept = [](const Wanted &row) { return Row { *row.text, row.kind, *row.gates }; };
+
+    // As in a list built anew, nothing is chosen.
+    m_check->clearSelection();
+    // Only the rows that changed are touched: a change of a long track adds, drops or alters a
+    // few rows, where rewriting them all converts and lays out hundreds.
+    const std::vector<EditRun> runs = editScript<Row, Wanted>(m_rows, wanted,
+        [](const Row &shown, const Wanted &row) {
+            return shown.kind == row.kind && shown.text == *row.text;
+        });
+    int at = 0;
+    std::size_t next = 0;
+    for (const EditRun &run : runs) {
+        const auto count = static_cast<int>(run.count);
+        const auto rows = m_rows.begin() + at;
+        switch (run.kind) {
+        case EditRun::Kind::Keep:
+            break;
+        case EditRun::Kind::Replace:
+            for (int i = 0; i < count; ++i) {
+                const Wanted &row = wanted[next + static_cast<std::size_t>(i)];
+                QListWidgetItem &item = *m_check->item(at + i);
+                item.setText(toQString(*row.text));
+                describe(item, row);
+                rows[i] = kept(row);
+            }
+            break;
+        case EditRun::Kind::Remove:
+            for (int i = 0; i < count; ++i)
+                delete m_check->takeItem(at);
+            m_rows.erase(rows, rows + count);
+            break;
+        case EditRun::Kind::Insert: {
+            QStringList texts;
+            texts.reserve(count);
+            std::vector<Row> added;
+            added.reserve(run.count);
+            for (std::size_t i = next; i < next + run.count; ++i) {
+                texts.append(toQString(*wanted[i].text));
+                added.push_back(kept(wanted[i]));
+            }
+            // One insertion for the run: the view lays its rows out once.
+            m_check->insertItems(at, texts);
+            for (int i = 0; i < count; ++i)
+                describe(*m_check->item(at + i), wanted[next + static_cast<std::size_t>(i)]);
+            m_rows.insert(rows, std::make_move_iterator(added.begin()),
+                std::make_move_iterator(added.end()));
+            break;
+        }
+        }
+        if (run.kind != EditRun::Kind::Remove) {
+            at += count;
+            next += run.count;
+        }
     }
     m_profile->update();
 }
 
 void RoutePanel::chooseRow(int row)
 {
-    if (row < 0 || static_cast<std::size_t>(row) >= m_rowGates.size())
+    if (row < 0 || static_cast<std::size_t>(row) >= m_rows.size())
         return;
-    const std::vector<GateRef> &gates = m_rowGates[static_cast<std::size_t>(row)];
+    const std::vector<GateRef> &gates = m_rows[static_cast<std::size_t>(row)].gates;
     if (gates.empty())
         return;
     // Of a pair, the gate in the list that takes input, where the user can act on it.

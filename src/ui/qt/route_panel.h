@@ -7,6 +7,8 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 class QListWidget;
@@ -51,8 +53,15 @@ private:
     RouteModel &m_model;
     QListWidget *m_check = nullptr;
     ProfileView *m_profile = nullptr;
-    // The gate each row chooses; none for the "No findings" row or a kind's note.
-    std::vector<std::vector<GateRef>> m_rowGates;
+    // The rows as shown, with the gates each chooses: none for the "No findings" row or a
+    // kind's note.
+    struct Row
+    {
+        std::string text;
+        std::optional<FindingKind> kind;
+        std::vector<GateRef> gates;
+    };
+    std::vector<Row> m_rows;
     std::uint64_t m_shownGeneration = 0;
     bool m_stale = true;
     bool m_refreshQueued = false;
