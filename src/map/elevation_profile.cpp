@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "elevation_profile.h"
 
+#include "hundredths.h"
 #include "profile_frame.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace orvanel {
@@ -40,18 +40,9 @@ std::string routeNumber(double value)
 {
     if (!(std::abs(value) < 1e12))
         return "?";
-    // Rounded first, so that -0.001 reads "0" and not "-0".
-    double rounded = std::round(value * 100) / 100;
-    if (rounded == 0)
-        rounded = 0;
-    char buffer[64];
-    const auto end
-        = std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, 2).ptr;
-    std::string text(buffer, end);
-    while (text.back() == '0')
-        text.pop_back();
-    if (text.back() == '.')
-        text.pop_back();
+    // Rounded half away from zero, and -0.001 reads "0", not "-0".
+    std::string text;
+    appendHundredths(text, std::llround(value * 100));
     return text;
 }
 

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ground_check.h"
 
-#include <charconv>
+#include "hundredths.h"
+
 #include <cmath>
 
 namespace orvanel {
@@ -23,24 +24,21 @@ std::string levelsText(double levels)
     const double size = std::abs(levels);
     if (!(size < 1e6))
         return "more than a million";
-    char buffer[32];
-    const auto end
-        = std::to_chars(buffer, buffer + sizeof buffer, size, std::chars_format::fixed, 2).ptr;
-    std::string text(buffer, end);
-    while (text.back() == '0')
-        text.pop_back();
-    if (text.back() == '.')
-        text.pop_back();
+    std::string text;
+    appendHundredths(text, nearestHundredths(size));
     // A flagged post is more than one level away, even where two decimals hide it.
     return text == "1" && size > 1 ? "just over 1" : text;
 }
 
-std::string postText(const char *post, const PostGround &ground)
+void appendPost(std::string &text, const char *post, const PostGround &ground)
 {
     const std::string levels = levelsText(ground.levels);
-    return std::string(post) + " post " + levels
-        + (levels.ends_with(" 1") || levels == "1" ? " grey level " : " grey levels ")
-        + (ground.levels > 0 ? "above" : "below") + " the ground";
+    text += post;
+    text += " post ";
+    text += levels;
+    text += levels.ends_with(" 1") || levels == "1" ? " grey level " : " grey levels ";
+    text += ground.levels > 0 ? "above" : "below";
+    text += " the ground";
 }
 
 } // namespace
@@ -53,11 +51,20 @@ GroundCheck::GroundCheck(const HeightMap &ground, const GatePosts &gate)
 std::string GroundCheck::text() const
 {
     std::string text;
-    if (m_left && m_left->off())
-        text = postText("Left", *m_left);
-    if (m_right && m_right->off())
-        text += (text.empty() ? postText("Right", *m_right) : ", " + postText("right", *m_right));
+    appendText(text, true);
     return text;
+}
+
+void GroundCheck::appendText(std::string &text, bool capital) const
+{
+    const bool left = m_left && m_left->off();
+    if (left)
+        appendPost(text, capital ? "Left" : "left", *m_left);
+    if (m_right && m_right->off()) {
+        if (left)
+            text += ", ";
+        appendPost(text, left || !capital ? "right" : "Right", *m_right);
+    }
 }
 
 std::string offGroundCountText(int gates)

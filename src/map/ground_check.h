@@ -45,6 +45,8 @@ public:
 
     // Which posts are off, by how many grey levels, above or below; empty when none is.
     std::string text() const;
+    // The same text appended, beginning with a small letter where `capital` is false.
+    void appendText(std::string &text, bool capital) const;
 
 private:
     std::optional<PostGround> m_left;

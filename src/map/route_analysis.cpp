@@ -275,11 +275,11 @@ void checkGround(const RouteInput &input, const ElevationProfile &profile, Findi
                 continue;
             if (!findings.room(FindingKind::OffGround))
                 break;
-            std::string detail = check.text();
-            detail.front() = static_cast<char>(detail.front() - 'A' + 'a');
             const GateRef ref { list, static_cast<int>(i) };
-            findings.add({ FindingKind::OffGround, { ref },
-                gateName(ref, true) + " stands off the ground: " + detail, {} });
+            std::string text = gateName(ref, true);
+            text += " stands off the ground: ";
+            check.appendText(text, false);
+            findings.add({ FindingKind::OffGround, { ref }, std::move(text), {} });
         }
     }
     for (const ProfileLeg &leg : profile.legs()) {

@@ -38,6 +38,23 @@ namespace orvanel {
 
 namespace {
 
+// One line of text whose size does not follow its text: the window's width is the map's, a
+// longer line is cut at the edge, and the height is one line of the font. So a new line of
+// text, as after every Plot, needs no measuring of it for the window's layout.
+class StatusLine final : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    QSize sizeHint() const override { return minimumSizeHint(); }
+    QSize minimumSizeHint() const override
+    {
+        const QMargins m = contentsMargins();
+        return { m.left() + m.right() + 2 * margin(),
+            fontMetrics().height() + m.top() + m.bottom() + 2 * margin() };
+    }
+};
+
 // The one local file a drag carries, as file system bytes.
 std::optional<std::string> draggedFile(const QMimeData *mime)
 {
@@ -123,7 +140,7 @@ MapWindow::MapWindow(MapEditor &map, QMenu &popup, QWidget *parent)
     saveImage->setObjectName("mnuSaveImage");
     connect(saveImage, &QAction::triggered, this, &MapWindow::saveImage);
 
-    m_status = new QLabel(this);
+    m_status = new StatusLine(this);
     m_status->setObjectName("mapStatus");
     m_status->setAccessibleName("Map status");
     m_status->setTextFormat(Qt::PlainText);
