@@ -10,6 +10,7 @@
 #include "find_control.h"
 #include "height_map_image.h"
 #include "height_map_menu.h"
+#include "kept_rows.h"
 #include "legend_line.h"
 #include "list_binding.h"
 #include "map_window.h"
@@ -171,6 +172,7 @@ QWidget *MainWindow::createControl(const ControlRow &row)
         auto *list = new QListWidget(parent);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setUniformItemSizes(true);
+        list->setItemDelegate(new KeptRowDelegate(KeptRowDelegate::Width::Text, list));
         widget = list;
         break;
     }

@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "route_panel.h"
 
-#include "check_rows.h"
 #include "core/edit_script.h"
+#include "kept_rows.h"
 #include "latin1.h"
 #include "profile_view.h"
+#include "steady_scroll_bar.h"
 #include "ui/editor.h"
 
 #include <QLabel>
@@ -36,7 +37,7 @@ RoutePanel::RoutePanel(Editor &editor, RouteModel &model, QWidget *parent)
     m_check->setSelectionMode(QAbstractItemView::SingleSelection);
     // One line a row: laying out only the first row keeps a rebuild of hundreds of rows cheap.
     m_check->setUniformItemSizes(true);
-    m_check->setItemDelegate(new CheckRowDelegate(m_check));
+    m_check->setItemDelegate(new KeptRowDelegate(KeptRowDelegate::Width::View, m_check));
     m_check->setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical, m_check));
     m_check->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     checkLabel->setBuddy(m_check);

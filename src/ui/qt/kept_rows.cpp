@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Orvanel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "check_rows.h"
+#include "kept_rows.h"
 
 #include <QApplication>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionSlider>
 
 #include <utility>
 
@@ -18,12 +18,17 @@ constexpr qsizetype keptRows = 64;
 
 } // namespace
 
-void CheckRowDelegate::paint(
+KeptRowDelegate::KeptRowDelegate(Width width, QObject *parent)
+    : QStyledItemDelegate(parent)
+    , m_width(width)
+{ }
+
+void KeptRowDelegate::paint(
     QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyleOptionViewItem row = option;
     initStyleOption(&row, index);
-    if ((row.state & (QStyle::State_Selected | QStyle::State_HasFocus))
+    if ((row.state & (QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver))
         || row.backgroundBrush.style() != Qt::NoBrush || painter->device() == nullptr) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
@@ -42,7 +47,14 @@ void CheckRowDelegate::paint(
         if (picture.isNull()) {
             // Drawn by the standard delegate over the view's own background, so that a kept
             // row and one drawn afresh (selected, say) look alike to the pixel.
-            picture = QImage(row.rect.size() * look.ratio, QImage::Format_RGB32);
+            // In the format of the pixels it is copied onto, so that the glyphs are blended
+            // as they would be there.
+            const QPaintDevice *target
+                = painter->paintEngine() ? painter->paintEngine()->paintDevice() : nullptr;
+            const QImage::Format format = target && target->devType() == QInternal::Image
+                ? static_cast<const QImage *>(target)->format()
+                : QImage::Format_RGB32;
+            picture = QImage(row.rect.size() * look.ratio, format);
             picture.setDevicePixelRatio(look.ratio);
             picture.fill(row.palette.color(QPalette::Base));
             QPainter on(&picture);
@@ -59,38 +71,16 @@ void CheckRowDelegate::paint(
     painter->drawImage(row.rect.topLeft(), *kept);
 }
 
-QSize CheckRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+QSize KeptRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    // Every row is one line: the style's height for the first, measured once per font. The
-    // width is the view's (see the class note), so none is asked for.
+    if (m_width == Width::Text)
+        return QStyledItemDelegate::sizeHint(option, index);
+    // The width is the view's, so none is asked for.
     if (m_height < 0 || option.font != m_heightFont) {
         m_heightFont = option.font;
         m_height = QStyledItemDelegate::sizeHint(option, index).height();
     }
     return { 1, m_height };
-}
-
-SteadyScrollBar::Look SteadyScrollBar::look() const
-{
-    QStyleOptionSlider option;
-    initStyleOption(&option);
-    return { style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this),
-        value() == minimum(), value() == maximum() };
-}
-
-void SteadyScrollBar::sliderChange(SliderChange change)
-{
-    // A paint still to come shows the new state anyway; one already done may still be right.
-    if (change != SliderOrientationChange && m_everPainted && look() == m_painted)
-        return;
-    QScrollBar::sliderChange(change);
-}
-
-void SteadyScrollBar::paintEvent(QPaintEvent *event)
-{
-    m_painted = look();
-    m_everPainted = true;
-    QScrollBar::paintEvent(event);
 }
 
 } // namespace orvanel

@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The Orvanel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QRect>
+#include <QScrollBar>
+
+namespace orvanel {
+
+// A scroll bar that repaints only when it would look different. A row or two more on a long
+// list changes the range but leaves the handle where it was, and the style fills the bar's
+// whole length with a gradient, which Qt spreads over its painting threads.
+class SteadyScrollBar final : public QScrollBar
+{
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void sliderChange(SliderChange change) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    struct Look
+    {
+        QRect handle;
+        bool atMinimum = false;
+        bool atMaximum = false;
+        friend bool operator==(const Look &, const Look &) = default;
+    };
+    Look look() const;
+
+    Look m_painted;
+    bool m_everPainted = false;
+};
+
+} // namespace orvanel
