@@ -217,6 +217,39 @@ TEST_F(RoutePanelTest, ProfileDrawsTheGroundAndABuriedLegInRedAndAClickSelectsAG
     EXPECT_EQ(choices.size(), 1u);
 }
 
+TEST_F(RoutePanelTest, TheProfileDrawnOntoTheWindowAndTheKeptPictureAgree)
+{
+    static HeightMap slope;
+    for (int y = 0; y < HeightMap::side; ++y)
+        for (int x = 0; x < HeightMap::side; ++x)
+            slope.setGrey(x, y, static_cast<std::uint8_t>(x / 2));
+    ground = &slope;
+    ProfileView &view = panel->profile();
+    view.resize(300, 150);
+    checkRows();
+    const auto shown = [&view] {
+        return view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    for (const double elevation : { 4.5, 9.0 }) {
+        SCOPED_TRACE(elevation);
+        setRace({ gate(100, 100, 0, pole, 3.25), gate(120, 104, 10, "BANNER3 CHKPOLE", elevation),
+            gate(140, 96, 0, "BANNER3 CHKPOLE", 2) });
+        // The first paint after the change goes straight onto the window, the next one through
+        // the picture kept from then on: both show the picture's pixels.
+        const QImage direct = shown();
+        const QImage again = shown();
+        const QImage picture = view.picture().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(direct.size(), picture.size());
+        EXPECT_EQ(direct, picture);
+        EXPECT_EQ(again, picture);
+        int legPixels = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                legPixels += picture.pixelColor(x, y) == ProfileView::legColour;
+        EXPECT_GT(legPixels, 20) << "the dots and legs are drawn";
+    }
+}
+
 TEST_F(RoutePanelTest, EveryControlHasAnAccessibleName)
 {
     EXPECT_EQ(panel->objectName(), "routePanel");

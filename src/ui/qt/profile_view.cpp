@@ -54,11 +54,10 @@ const QImage &ProfileView::picture()
     return m_picture;
 }
 
-const QImage &ProfileView::dot(double x, double y)
+const QImage &ProfileView::dot(double x, double y, qreal ratio)
 {
     // A quarter of a pixel is as near as the eye tells a dot's place; the sixteen pictures
     // are drawn once, and a dot is then a small blend instead of an ellipse rasterised anew.
-    const qreal ratio = m_picture.devicePixelRatio();
     if (m_dotRatio != ratio) {
         m_dots.fill(QImage());
         m_dotRatio = ratio;
@@ -122,12 +121,17 @@ void ProfileView::draw()
     if (m_picture.size() != size() * ratio)
         m_picture = QImage(size() * ratio, QImage::Format_RGB32);
     m_picture.setDevicePixelRatio(ratio);
-    m_picture.fill(background);
-    const ElevationProfile &profile = m_model.profile();
     m_drawnGeneration = m_model.generation();
+    QPainter painter(&m_picture);
+    paintProfile(painter, ratio);
+}
+
+void ProfileView::paintProfile(QPainter &painter, qreal ratio)
+{
+    painter.fillRect(rect(), background);
+    const ElevationProfile &profile = m_model.profile();
     const ProfileFrame frame(profile, width(), height());
 
-    QPainter painter(&m_picture);
     painter.setPen(QPen(axis, 0));
     const double baseline = frame.toView({ 0, profile.bottom() }).y;
     painter.drawLine(QPointF(frame.left(), baseline), QPointF(frame.right(), baseline));
@@ -170,7 +174,7 @@ void ProfileView::draw()
         if (!gate.elevation)
             continue;
         const QPointF centre = shown(frame, { gate.x, *gate.elevation }) * ratio;
-        const QImage &image = dot(centre.x(), centre.y());
+        const QImage &image = dot(centre.x(), centre.y(), ratio);
         painter.drawImage(QPointF((std::floor(centre.x()) - reach) / ratio,
                               (std::floor(centre.y()) - reach) / ratio),
             image);
@@ -196,9 +200,24 @@ void ProfileView::draw()
 
 void ProfileView::paintEvent(QPaintEvent *)
 {
-    const QImage &image = picture();
+    // Read first: it brings the model's generation up to date.
+    m_model.profile();
     QPainter painter(this);
-    painter.drawImage(0, 0, image);
+    const std::uint64_t generation = m_model.generation();
+    if (m_picture.size() == size() * devicePixelRatioF() && m_drawnGeneration == generation) {
+        painter.drawImage(0, 0, m_picture);
+        return;
+    }
+    // A profile shown for the first time since it changed is drawn straight onto the window,
+    // which spares filling and copying a picture the size of the view after every change;
+    // only a second paint of the same profile keeps the picture for the paints after it.
+    if (m_paintedGeneration == generation && m_paintedSize == size()) {
+        painter.drawImage(0, 0, picture());
+        return;
+    }
+    paintProfile(painter, devicePixelRatioF());
+    m_paintedGeneration = generation;
+    m_paintedSize = size();
 }
 
 void ProfileView::mousePressEvent(QMouseEvent *event)

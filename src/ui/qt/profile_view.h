@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace orvanel {
@@ -52,16 +53,22 @@ private:
     };
     static constexpr int dotPhases = 4;
 
+    // The picture drawn anew.
     void draw();
-    // The dot whose centre is at this place in the picture's pixels, drawn at the place's
+    // The profile onto a painter over the whole view, in its pixels of this ratio.
+    void paintProfile(QPainter &painter, qreal ratio);
+    // The dot whose centre is at this place in pixels of this ratio, drawn at the place's
     // quarter-pixel phase with its centre that far into the pixel at (dotReach, dotReach).
-    const QImage &dot(double x, double y);
+    const QImage &dot(double x, double y, qreal ratio);
     const Number &number(int index);
     static int dotReach(qreal ratio);
 
     RouteModel &m_model;
     QImage m_picture;
     std::uint64_t m_drawnGeneration = 0;
+    // The profile last drawn straight onto the window, and at which size.
+    std::optional<std::uint64_t> m_paintedGeneration;
+    QSize m_paintedSize;
     std::array<QImage, dotPhases * dotPhases> m_dots;
     qreal m_dotRatio = 0;
     std::vector<Number> m_numbers;
