@@ -27,10 +27,15 @@ namespace orvanel::bench {
 
 namespace {
 
+// Until the window is idle again: a list view lays its rows out on a zero timer after a change
+// and asks for its repaint only then, so one round would leave that paint to the next
+// iteration's clock.
 void settle()
 {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
 }
 
 // A raw height map file: a slope with ridges, so that most of the fixture's gates stand off it.
