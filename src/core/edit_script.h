@@ -80,9 +80,8 @@ std::vector<EditRun> editScript(
     long y = m;
     for (long d = found; d > 0; --d) {
         const std::vector<long> &before = trace[static_cast<std::size_t>(d)];
-        const auto at = [&](long diagonal) {
-            return before[static_cast<std::size_t>(diagonal + offset)];
-        };
+        const auto at
+            = [&](long diagonal) { return before[static_cast<std::size_t>(diagonal + offset)]; };
         const long k = x - y;
         const long previousK = (k == -d || (k != d && at(k - 1) < at(k + 1))) ? k + 1 : k - 1;
         const long previousX = at(previousK);

@@ -15,7 +15,8 @@ using Kind = EditRun::Kind;
 
 std::vector<EditRun> script(const std::string &from, const std::string &to, std::size_t limit = 64)
 {
-    return editScript<char, char>(std::span(from.data(), from.size()), std::span(to.data(), to.size()),
+    return editScript<char, char>(
+        std::span(from.data(), from.size()), std::span(to.data(), to.size()),
         [](char a, char b) { return a == b; }, limit);
 }
 
@@ -95,7 +96,8 @@ std::size_t fewestEdits(const std::string &a, const std::string &b)
     std::vector<std::vector<std::size_t>> lcs(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
     for (std::size_t i = a.size(); i-- > 0;) {
         for (std::size_t j = b.size(); j-- > 0;)
-            lcs[i][j] = a[i] == b[j] ? lcs[i + 1][j + 1] + 1 : std::max(lcs[i + 1][j], lcs[i][j + 1]);
+            lcs[i][j]
+                = a[i] == b[j] ? lcs[i + 1][j + 1] + 1 : std::max(lcs[i + 1][j], lcs[i][j + 1]);
     }
     return a.size() + b.size() - 2 * lcs[0][0];
 }
@@ -118,7 +120,9 @@ TEST(EditScript, RandomListsAreReachedWithTheFewestEdits)
         // A replacement stands for one removal and one insertion.
         std::size_t edits = 0;
         for (const EditRun &run : runs)
-            edits += run.kind == Kind::Replace ? 2 * run.count : run.kind == Kind::Keep ? 0 : run.count;
+            edits += run.kind == Kind::Replace ? 2 * run.count
+                : run.kind == Kind::Keep       ? 0
+                                               : run.count;
         ASSERT_EQ(edits, fewestEdits(from, to));
     }
 }

@@ -227,9 +227,8 @@ TEST_F(RoutePanelTest, TheProfileDrawnOntoTheWindowAndTheKeptPictureAgree)
     ProfileView &view = panel->profile();
     view.resize(300, 150);
     checkRows();
-    const auto shown = [&view] {
-        return view.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    };
+    const auto shown
+        = [&view] { return view.grab().toImage().convertToFormat(QImage::Format_RGB32); };
     for (const double elevation : { 4.5, 9.0 }) {
         SCOPED_TRACE(elevation);
         setRace({ gate(100, 100, 0, pole, 3.25), gate(120, 104, 10, "BANNER3 CHKPOLE", elevation),

@@ -123,10 +123,10 @@ void RoutePanel::refresh()
     m_check->clearSelection();
     // Only the rows that changed are touched: a change of a long track adds, drops or alters a
     // few rows, where rewriting them all converts and lays out hundreds.
-    const std::vector<EditRun> runs = editScript<Row, Wanted>(m_rows, wanted,
-        [](const Row &shown, const Wanted &row) {
-            return shown.kind == row.kind && shown.text == *row.text;
-        });
+    const std::vector<EditRun> runs
+        = editScript<Row, Wanted>(m_rows, wanted, [](const Row &shown, const Wanted &row) {
+              return shown.kind == row.kind && shown.text == *row.text;
+          });
     int at = 0;
     std::size_t next = 0;
     for (const EditRun &run : runs) {
@@ -162,8 +162,8 @@ void RoutePanel::refresh()
             m_check->insertItems(at, texts);
             for (int i = 0; i < count; ++i)
                 describe(*m_check->item(at + i), wanted[next + static_cast<std::size_t>(i)]);
-            m_rows.insert(rows, std::make_move_iterator(added.begin()),
-                std::make_move_iterator(added.end()));
+            m_rows.insert(
+                rows, std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
             break;
         }
         }
