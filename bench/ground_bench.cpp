@@ -6,6 +6,7 @@
 
 #include "fake_prompts.h"
 #include "headless_fixture.h"
+#include "settle.h"
 #include "timing.h"
 
 #include "map/height_map.h"
@@ -26,17 +27,6 @@
 namespace orvanel::bench {
 
 namespace {
-
-// Until the window is idle again: a list view lays its rows out on a zero timer after a change
-// and asks for its repaint only then, so one round would leave that paint to the next
-// iteration's clock.
-void settle()
-{
-    for (int round = 0; round < 3; ++round) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
 
 // A raw height map file: a slope with ridges, so that most of the fixture's gates stand off it.
 std::string groundFile()

@@ -4,6 +4,7 @@
 // repaint, and a Plot in the main window with the map open. Registered into qt_bench.
 
 #include "fake_prompts.h"
+#include "settle.h"
 #include "timing.h"
 
 #include "core/numbers.h"
@@ -31,17 +32,6 @@
 namespace orvanel::bench {
 
 namespace {
-
-// Until the windows are idle again: a list view lays its rows out on a zero timer after a
-// change and asks for its repaint only then, so one round would leave that paint to the next
-// iteration's clock.
-void settle()
-{
-    for (int round = 0; round < 3; ++round) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
 
 enum class Layout { scattered, track };
 

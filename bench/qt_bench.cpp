@@ -4,6 +4,7 @@
 // signals, the editor and the mirroring of every change back into the widgets.
 
 #include "fake_prompts.h"
+#include "settle.h"
 #include "timing.h"
 
 #include "ui/qt/main_window.h"
@@ -23,18 +24,6 @@
 namespace orvanel::bench {
 
 namespace {
-
-// Lets the window handle what the action posted (layout, update requests) and paint.
-// Until the window is idle again: a list view lays its rows out on a zero timer after a change
-// and asks for its repaint only then, so one round would leave that paint to the next
-// iteration's clock.
-void settle()
-{
-    for (int round = 0; round < 3; ++round) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
 
 struct ShownWindow
 {

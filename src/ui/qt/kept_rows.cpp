@@ -45,10 +45,9 @@ void KeptRowDelegate::paint(
     if (kept == m_rows.end()) {
         QImage picture = m_earlier.value(row.text);
         if (picture.isNull()) {
-            // Drawn by the standard delegate over the view's own background, so that a kept
-            // row and one drawn afresh (selected, say) look alike to the pixel.
-            // In the format of the pixels it is copied onto, so that the glyphs are blended
-            // as they would be there.
+            // Drawn by the standard delegate over the view's own background and in the format
+            // of the pixels it is copied onto, so that the glyphs blend as they would there and
+            // a kept row looks to the pixel like one drawn afresh (selected, say).
             const QPaintDevice *target
                 = painter->paintEngine() ? painter->paintEngine()->paintDevice() : nullptr;
             const QImage::Format format = target && target->devType() == QInternal::Image

@@ -11,10 +11,10 @@
 
 namespace orvanel {
 
-// A list's rows as the standard delegate draws them, where a row that is neither selected nor
-// focused is drawn once and its picture kept. A Plot or a change of the route moves the rows
-// shown rather than altering them, and laying out and drawing the same texts' glyphs again on
-// every repaint cost more than the rest of the Plot. The pictures are the standard delegate's
+// A list's rows as the standard delegate draws them, where a row that is not selected, focused
+// or under the pointer is drawn once and its picture kept. A Plot or a change of the route moves
+// the rows shown rather than altering them, and laying out and drawing the same texts' glyphs again
+// on every repaint cost more than the rest of the Plot. The pictures are the standard delegate's
 // own pixels, drawn over the view's background.
 class KeptRowDelegate final : public QStyledItemDelegate
 {

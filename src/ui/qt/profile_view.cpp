@@ -45,13 +45,17 @@ ProfileView::ProfileView(RouteModel &model, QWidget *parent)
 
 const QImage &ProfileView::picture()
 {
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = size() * ratio;
-    // Read first: it brings the model's generation up to date.
-    m_model.profile();
-    if (m_picture.size() != pixels || m_drawnGeneration != m_model.generation())
+    if (!pictureCurrent())
         draw();
     return m_picture;
+}
+
+bool ProfileView::pictureCurrent()
+{
+    // Read first: it brings the model's generation up to date.
+    m_model.profile();
+    return m_picture.size() == size() * devicePixelRatioF()
+        && m_drawnGeneration == m_model.generation();
 }
 
 const QImage &ProfileView::dot(double x, double y, qreal ratio)
@@ -200,14 +204,12 @@ void ProfileView::paintProfile(QPainter &painter, qreal ratio)
 
 void ProfileView::paintEvent(QPaintEvent *)
 {
-    // Read first: it brings the model's generation up to date.
-    m_model.profile();
     QPainter painter(this);
-    const std::uint64_t generation = m_model.generation();
-    if (m_picture.size() == size() * devicePixelRatioF() && m_drawnGeneration == generation) {
+    if (pictureCurrent()) {
         painter.drawImage(0, 0, m_picture);
         return;
     }
+    const std::uint64_t generation = m_model.generation();
     // A profile shown for the first time since it changed is drawn straight onto the window,
     // which spares filling and copying a picture the size of the view after every change;
     // only a second paint of the same profile keeps the picture for the paints after it.

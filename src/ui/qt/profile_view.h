@@ -53,6 +53,8 @@ private:
     };
     static constexpr int dotPhases = 4;
 
+    // Whether the kept picture shows the model's profile at the view's size.
+    bool pictureCurrent();
     // The picture drawn anew.
     void draw();
     // The profile onto a painter over the whole view, in its pixels of this ratio.

@@ -19,7 +19,7 @@ SteadyScrollBar::Look SteadyScrollBar::look() const
 void SteadyScrollBar::sliderChange(SliderChange change)
 {
     // A paint still to come shows the new state anyway; one already done may still be right.
-    if (change != SliderOrientationChange && m_everPainted && look() == m_painted)
+    if (change != SliderOrientationChange && m_painted && look() == *m_painted)
         return;
     QScrollBar::sliderChange(change);
 }
@@ -27,7 +27,6 @@ void SteadyScrollBar::sliderChange(SliderChange change)
 void SteadyScrollBar::paintEvent(QPaintEvent *event)
 {
     m_painted = look();
-    m_everPainted = true;
     QScrollBar::paintEvent(event);
 }
 

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QScrollBar>
 
+#include <optional>
+
 namespace orvanel {
 
 // A scroll bar that repaints only when it would look different. A row or two more on a long
@@ -29,8 +31,8 @@ private:
     };
     Look look() const;
 
-    Look m_painted;
-    bool m_everPainted = false;
+    // How the last paint showed the bar; none before the first.
+    std::optional<Look> m_painted;
 };
 
 } // namespace orvanel
