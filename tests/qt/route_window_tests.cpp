@@ -138,6 +138,29 @@ TEST_F(RouteWindow, CtrlRAndTheRouteActionShowAndHideThePanelBesideTheMap)
     EXPECT_TRUE(map->mapEditor().routeShown());
 }
 
+TEST_F(RouteWindow, KeysOnTheCheckChooseRowsAndNeverActOnTheMap)
+{
+    toggleWithKey();
+    ASSERT_NE(map->routePanel(), nullptr);
+    ASSERT_EQ(checkRows().size(), 2u);
+    activate(map);
+    check().setFocus();
+    check().setCurrentRow(0);
+    const std::vector<std::string> before = state().lstRace.entries();
+    // Enter chooses the current row (race gate 2) where the map would plot a gate; Delete and
+    // the arrows past the last row would delete or move the map's selected gate.
+    for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Delete, Qt::Key_Down,
+             Qt::Key_Down, Qt::Key_Left, Qt::Key_Right }) {
+        SCOPED_TRACE(key);
+        QTest::keyClick(&check(), key);
+        QApplication::processEvents();
+        EXPECT_EQ(state().lstRace.entries(), before);
+    }
+    ASSERT_TRUE(map->mapEditor().routeChosen().has_value());
+    EXPECT_EQ(*map->mapEditor().routeChosen(), (GateRef { MapList::Race, 1 }));
+    EXPECT_EQ(state().RaceCount, 4);
+}
+
 TEST_F(RouteWindow, RowsAndMarksFollowEditsAndTheChosenRowSelectsAndRingsTheGate)
 {
     toggleWithKey();

@@ -72,6 +72,14 @@ for row in 0 2; do
 done
 wait_until pixel_is_not "$map" 900,32 "255 255 255" || fail "the check's row is not selected"
 
+# The keyboard in the check, whose one row is chosen: Down has no row to go to and Enter chooses
+# the row again. Neither may reach the map, where Enter would plot a gate: the close below
+# ends the program only over an unchanged track.
+xdotool key --clearmodifiers Down Return
+sleep 0.5
+pixel_is_not "$main" "$(row_pixel 1)" "$light_blue" || fail "race gate 2 is no longer chosen"
+pixel_is "$main" "$(row_pixel 2)" "$light_blue" || fail "Down chose another gate"
+
 # Ctrl+R again hides the panel: the window is as narrow as before.
 xdotool windowfocus --sync "$map"
 xdotool key --clearmodifiers ctrl+r

@@ -9,6 +9,7 @@
 #include "steady_scroll_bar.h"
 #include "ui/editor.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -84,6 +85,26 @@ void RoutePanel::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (m_stale)
         refresh();
+}
+
+void RoutePanel::keyPressEvent(QKeyEvent *event)
+{
+    // The keys that act on the map's gates (Enter plots, Delete deletes, the arrows move) end
+    // here when the check or the profile lets them by: Enter on a row has chosen it, and an
+    // arrow past the last row has nowhere to go.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        event->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void RoutePanel::refresh()
