@@ -50,16 +50,21 @@ struct ProfileWindow
 void redraw(benchmark::State &state)
 {
     ProfileWindow w;
+    GateList &race = w.editor.state().lstRace;
+    const std::string second = race.at(1);
     timeEach(
         state,
         [&] {
-            // A change of the lists: the model analyses again and the picture is drawn anew.
-            w.editor.state().lstOther.append(w.editor.state().lstOther.at(0));
+            // A change at the start of the route: the model analyses again and every gate moves
+            // along, so the picture is drawn anew whole.
+            race.remove(1);
+            w.view->profileChanged();
             w.view->repaint();
         },
         [&] {
-            w.editor.state().lstOther.remove(w.editor.state().lstOther.size() - 1);
-            w.model.findings();
+            race.insert(1, second);
+            w.view->profileChanged();
+            w.view->repaint();
         });
 }
 BENCHMARK(redraw)->Name("RouteProfile/redraw/199")->UseManualTime();

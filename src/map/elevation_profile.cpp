@@ -173,6 +173,33 @@ void ElevationProfile::sampleLeg(ProfileLeg &leg, const HeightMap &ground, std::
     }
 }
 
+std::optional<double> ElevationProfile::changedFrom(const ElevationProfile &other) const
+{
+    if (m_bottom != other.m_bottom || m_top != other.m_top)
+        return 0.0;
+    // The first position where two sequences differ, or where the shorter one ends.
+    const auto firstDifference = [](const auto &a, const auto &b) -> std::optional<std::size_t> {
+        const auto at = std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first;
+        if (at == a.end() && a.size() == b.size())
+            return std::nullopt;
+        return static_cast<std::size_t>(at - a.begin());
+    };
+    std::optional<double> from;
+    const auto keep = [&from](double x) { from = from ? std::min(*from, x) : x; };
+    // Gates and legs: the gates before the first difference are the same in both, and the
+    // legs into a gate begin at the gate before it.
+    if (const auto gate = firstDifference(m_gates, other.m_gates))
+        keep(*gate == 0 ? 0 : m_gates[*gate - 1].x);
+    if (const auto leg = firstDifference(m_legs, other.m_legs)) {
+        const bool here = *leg < m_legs.size();
+        const std::size_t start = here ? m_legs[*leg].from : other.m_legs[*leg].from;
+        keep((here ? m_gates : other.m_gates)[start].x);
+    }
+    if (const auto point = firstDifference(m_ground, other.m_ground))
+        keep(*point == 0 ? 0 : m_ground[*point - 1].x);
+    return from;
+}
+
 std::optional<ProfileHit> ElevationProfile::hit(const ProfileFrame &frame, ViewPoint point) const
 {
     std::optional<ProfileHit> best;

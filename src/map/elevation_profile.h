@@ -95,6 +95,12 @@ public:
     double bottom() const { return m_bottom; }
     double top() const { return m_top; }
 
+    // The distance along the route from which on this profile and another may be drawn
+    // differently: from the gate before the first gate or leg that differs, or the ground point
+    // before the first that differs; 0 when the elevations shown differ. None when they are the
+    // same.
+    std::optional<double> changedFrom(const ElevationProfile &other) const;
+
     // The gate whose dot is nearest the point within the hit radius, else the leg whose
     // stretch of the route lies under it.
     std::optional<ProfileHit> hit(const ProfileFrame &frame, ViewPoint point) const;

@@ -8,13 +8,25 @@
 namespace orvanel {
 
 ProfileFrame::ProfileFrame(const ElevationProfile &profile, double width, double height)
-    // A route of one gate still has a width to stand in.
-    : m_length(profile.length() > 0 ? profile.length() : 1)
+    : m_length(shownLength(profile.length()))
     , m_bottom(profile.bottom())
     , m_span(profile.top() > profile.bottom() ? profile.top() - profile.bottom() : 1)
     , m_plotWidth(std::max(width - 2 * margin, 1.0))
     , m_plotHeight(std::max(height - 2 * margin, 1.0))
 { }
+
+double ProfileFrame::shownLength(double length)
+{
+    // A route of one gate still has a width to stand in.
+    if (!(length > 0))
+        return 1;
+    if (!std::isfinite(length))
+        return length;
+    int exponent = 0;
+    std::frexp(length, &exponent); // length = m * 2^exponent, 1/2 <= m < 1
+    const double step = std::ldexp(1.0, exponent - 1) / lengthSteps;
+    return std::ceil(length / step) * step;
+}
 
 ViewPoint ProfileFrame::toView(ProfilePoint point) const
 {
@@ -28,15 +40,32 @@ ProfilePoint ProfileFrame::toProfile(ViewPoint point) const
         m_bottom + (1 - (point.y - margin) / m_plotHeight) * m_span };
 }
 
-std::vector<ViewPoint> ProfileFrame::groundOutline(const ElevationProfile &profile) const
+std::vector<ViewPoint> ProfileFrame::groundOutline(
+    const ElevationProfile &profile, double fromX) const
 {
     const std::vector<ProfilePoint> &ground = profile.ground();
     std::vector<ViewPoint> outline;
     if (ground.empty())
         return outline;
-    outline.push_back(toView(ground.front()));
+    const auto column = [this, &ground](std::size_t i) { return std::floor(toView(ground[i]).x); };
+    // The points between the ends stand in runs of one pixel column each, by the highest of
+    // the run. A part begins with the whole run before the first run that reaches fromX, so
+    // that its first point is the same as in the whole outline and lies left of fromX.
+    std::size_t begin = 1;
+    if (ground.size() > 2 && toView(ground[1]).x < fromX) {
+        const auto reaching = std::partition_point(ground.begin() + 1, ground.end() - 1,
+            [this, fromX](const ProfilePoint &p) { return toView(p).x < fromX; });
+        std::size_t run = static_cast<std::size_t>(reaching - ground.begin());
+        while (run > 1 && column(run - 1) == column(run))
+            --run;
+        begin = run - 1;
+        while (begin > 1 && column(begin - 1) == column(begin))
+            --begin;
+    }
+    if (begin <= 1)
+        outline.push_back(toView(ground.front()));
     bool merging = false; // whether the last point stands for a column between the ends
-    for (std::size_t i = 1; i + 1 < ground.size(); ++i) {
+    for (std::size_t i = std::max<std::size_t>(begin, 1); i + 1 < ground.size(); ++i) {
         const ViewPoint at = toView(ground[i]);
         if (merging && std::floor(at.x) == std::floor(outline.back().x)) {
             if (at.y < outline.back().y)

@@ -261,24 +261,24 @@ void checkStacked(const std::vector<ListedGate> &drawn, Findings &findings)
 
 void checkGround(const RouteInput &input, const ElevationProfile &profile, Findings &findings)
 {
-    for (const auto &[list, gates] :
-        { std::pair { MapList::Race, input.race }, std::pair { MapList::Other, input.other } }) {
+    for (const auto &[list, gates, known] :
+        { std::tuple { MapList::Race, input.race, input.raceGround },
+            std::tuple { MapList::Other, input.other, input.otherGround } }) {
         for (std::size_t i = 0; i < gates.size(); ++i) {
-            const RouteGate &gate = gates[i];
-            if (!gate.geometry || !gate.elevation)
-                continue;
-            // The right post where the entry puts it, as the map's own check has it.
-            const GroundCheck check(*input.ground,
-                { gate.geometry->left.x, gate.geometry->left.y, gate.geometry->right.x,
-                    gate.geometry->right.y, *gate.elevation });
-            if (!check.off())
+            std::string worked;
+            const std::string *posts = i < known.size() && known[i] ? &*known[i] : nullptr;
+            if (!posts) {
+                worked = groundText(gates[i], *input.ground);
+                posts = &worked;
+            }
+            if (posts->empty())
                 continue;
             if (!findings.room(FindingKind::OffGround))
                 break;
             const GateRef ref { list, static_cast<int>(i) };
             std::string text = gateName(ref, true);
             text += " stands off the ground: ";
-            check.appendText(text, false);
+            text += *posts;
             findings.add({ FindingKind::OffGround, { ref }, std::move(text), {} });
         }
     }
@@ -295,6 +295,19 @@ void checkGround(const RouteInput &input, const ElevationProfile &profile, Findi
 }
 
 } // namespace
+
+std::string groundText(const RouteGate &gate, const HeightMap &ground)
+{
+    std::string text;
+    if (!gate.geometry || !gate.elevation)
+        return text;
+    // The right post where the entry puts it, as the map's own check has it.
+    const GroundCheck check(ground,
+        { gate.geometry->left.x, gate.geometry->left.y, gate.geometry->right.x,
+            gate.geometry->right.y, *gate.elevation });
+    check.appendText(text, false);
+    return text;
+}
 
 const char *findingKindName(FindingKind kind)
 {

@@ -65,7 +65,16 @@ struct RouteInput
     std::span<const RouteGate> race;
     std::span<const RouteGate> other;
     const HeightMap *ground = nullptr;
+    // Each gate's groundText over this ground, worked out before, one per gate; where one is
+    // missing, or the whole list, the check works it out.
+    std::span<const std::optional<std::string>> raceGround = {};
+    std::span<const std::optional<std::string>> otherGround = {};
 };
+
+// How far the posts of a gate stand off the ground, as the off-the-ground finding ends ("left
+// post 2 grey levels above the ground"); empty when the gate stands on it or has no place or
+// elevation.
+std::string groundText(const RouteGate &gate, const HeightMap &ground);
 
 RouteAnalysis analyseRoute(const RouteInput &input);
 

@@ -23,27 +23,37 @@ RouteModel::RouteModel(const EditorState &state, GroundReader ground, const Sign
 {
     readAll(state.lstRace, m_race);
     readAll(state.lstOther, m_other);
-    follow(state.lstRace, m_race);
-    follow(state.lstOther, m_other);
-    if (groundChanged)
-        m_subscriptions += groundChanged->connect([this] { inputChanged(); });
+    m_raceGround.resize(m_race.size());
+    m_otherGround.resize(m_other.size());
+    follow(state.lstRace, m_race, m_raceGround);
+    follow(state.lstOther, m_other, m_otherGround);
+    if (groundChanged) {
+        m_subscriptions += groundChanged->connect([this] {
+            m_raceGround.assign(m_race.size(), std::nullopt);
+            m_otherGround.assign(m_other.size(), std::nullopt);
+            inputChanged();
+        });
+    }
 }
 
-void RouteModel::follow(const GateList &list, std::vector<RouteGate> &gates)
+void RouteModel::follow(const GateList &list, std::vector<RouteGate> &gates, GroundTexts &ground)
 {
-    m_subscriptions += list.changed.connect([this, &list, &gates](ListChange change) {
+    m_subscriptions += list.changed.connect([this, &list, &gates, &ground](ListChange change) {
         const auto at = [&gates](int index) { return gates.begin() + index; };
         switch (change.step(static_cast<int>(gates.size()), list.size())) {
         case ListChange::Step::Keep:
             return;
         case ListChange::Step::Make:
             gates.insert(at(change.index), RouteGate::fromEntry(list.at(change.index)));
+            ground.insert(ground.begin() + change.index, std::nullopt);
             break;
         case ListChange::Step::Drop:
             gates.erase(at(change.index));
+            ground.erase(ground.begin() + change.index);
             break;
         case ListChange::Step::ReadAll:
             readAll(list, gates);
+            ground.assign(gates.size(), std::nullopt);
             break;
         }
         inputChanged();
@@ -59,7 +69,24 @@ void RouteModel::inputChanged()
 const RouteAnalysis &RouteModel::analysis()
 {
     if (!m_analysis) {
-        m_analysis = analyseRoute({ m_race, m_other, m_ground ? m_ground() : nullptr });
+        const HeightMap *ground = m_ground ? m_ground() : nullptr;
+        if (ground != m_textsGround) {
+            // Another height map than the texts were worked out over, without a word of it.
+            m_raceGround.assign(m_race.size(), std::nullopt);
+            m_otherGround.assign(m_other.size(), std::nullopt);
+            m_textsGround = ground;
+        }
+        if (ground) {
+            for (const auto &[gates, texts] :
+                { std::pair { &m_race, &m_raceGround }, std::pair { &m_other, &m_otherGround } }) {
+                for (std::size_t i = 0; i < gates->size(); ++i) {
+                    if (!(*texts)[i])
+                        (*texts)[i] = groundText((*gates)[i], *ground);
+                }
+            }
+        }
+        m_analysis = std::make_shared<const RouteAnalysis>(
+            analyseRoute({ m_race, m_other, ground, m_raceGround, m_otherGround }));
         ++m_generation;
         m_markedRace.assign(m_race.size(), false);
         m_markedOther.assign(m_other.size(), false);
@@ -80,6 +107,12 @@ const RouteAnalysis &RouteModel::analysis()
         }
     }
     return *m_analysis;
+}
+
+std::shared_ptr<const ElevationProfile> RouteModel::sharedProfile()
+{
+    analysis();
+    return { m_analysis, &m_analysis->profile };
 }
 
 const std::vector<GateRef> &RouteModel::markedGates()

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,8 @@ public:
     const RouteAnalysis &analysis();
     const std::vector<RouteFinding> &findings() { return analysis().findings; }
     const ElevationProfile &profile() { return analysis().profile; }
+    // The profile, kept alive for a view that compares it with the next one.
+    std::shared_ptr<const ElevationProfile> sharedProfile();
     // Whether a finding names the gate: the map marks such gates.
     bool marked(const GateRef &gate);
     // The texts of the findings that name the gate, in their order, one a line: for the gate's
@@ -54,13 +57,20 @@ public:
     Signal<> changed;
 
 private:
-    void follow(const GateList &list, std::vector<RouteGate> &gates);
+    using GroundTexts = std::vector<std::optional<std::string>>;
+
+    void follow(const GateList &list, std::vector<RouteGate> &gates, GroundTexts &ground);
     void inputChanged();
 
     GroundReader m_ground;
     std::vector<RouteGate> m_race;
     std::vector<RouteGate> m_other;
-    std::optional<RouteAnalysis> m_analysis;
+    // Each gate's text of its posts off the ground, kept between analyses until its entry or
+    // the ground changes; none where not yet worked out.
+    GroundTexts m_raceGround;
+    GroundTexts m_otherGround;
+    const HeightMap *m_textsGround = nullptr;
+    std::shared_ptr<const RouteAnalysis> m_analysis;
     std::vector<bool> m_markedRace;
     std::vector<bool> m_markedOther;
     std::vector<GateRef> m_markedGates;

@@ -91,8 +91,9 @@ TEST(ElevationProfile, PointerOverAGateOrALeg)
     const HeightMap ground = knownGround();
     const auto race = threeGates();
     const ElevationProfile profile(race, &ground);
-    // 10 pixels a cell across and 10 an elevation unit up, inside the 14-pixel margins.
-    const ProfileFrame frame(profile, 17 * 10 + 28, 16 * 10 + 28);
+    // 10 pixels a cell across and 10 an elevation unit up, inside the 14-pixel margins; the 17
+    // cells of route on an axis of 18.
+    const ProfileFrame frame(profile, 18 * 10 + 28, 16 * 10 + 28);
     ASSERT_EQ(frame.toView({ 5, 2 }).x, 64);
     ASSERT_EQ(frame.toView({ 5, 2 }).y, 154);
 
@@ -116,7 +117,7 @@ TEST(ElevationProfile, PointerOverAGateOrALeg)
             "Race gates 2 to 3: 12 cells, rise -0.5, grade -0.04 per cell, into the ground at "
             "13, 20" },
         { "above the plot", { 100, 5 }, std::nullopt, nullptr },
-        { "right of the route", { 190, 100 }, std::nullopt, nullptr },
+        { "right of the route, in the room after it", { 190, 100 }, std::nullopt, nullptr },
         { "left of the route", { 5, 100 }, std::nullopt, nullptr },
     };
     for (const auto &c : cases) {
@@ -139,9 +140,72 @@ TEST(ElevationProfile, FrameMapsBothWays)
         EXPECT_NEAR(back.x, p.x, 1e-9);
         EXPECT_NEAR(back.y, p.y, 1e-9);
     }
-    EXPECT_EQ(frame.toView({ 17, 0 }).x, frame.right());
+    // The axis runs on to 18 cells: the route's 17 rounded up to a step of 16 / 8.
+    EXPECT_DOUBLE_EQ(frame.toView({ 18, 0 }).x, frame.right());
+    EXPECT_LT(frame.toView({ 17, 0 }).x, frame.right());
     EXPECT_EQ(frame.toView({ 17, 0 }).y, frame.bottomEdge());
     EXPECT_EQ(frame.toView({ 0, 16 }).y, frame.topEdge());
+}
+
+TEST(ElevationProfile, TheAxisRoundsTheLengthUpToAnEighthOfItsPowerOfTwo)
+{
+    const struct
+    {
+        double length;
+        double shown;
+    } cases[] = {
+        { 0, 1 }, // a route of one gate still has a width
+        { -3, 1 },
+        { 16, 16 }, // a power of two and every whole step stay
+        { 17, 18 },
+        { 30, 30 },
+        { 31.5, 32 },
+        { 1000, 1024 },
+        { 3000, 3072 },
+        { 0.3, 0.3125 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.length);
+        const double shown = ProfileFrame::shownLength(c.length);
+        EXPECT_EQ(shown, c.shown);
+        if (c.length > 0) {
+            EXPECT_GE(c.length / shown, 8.0 / 9);
+        }
+    }
+}
+
+TEST(ElevationProfile, ChangedFromTheGateBeforeTheFirstDifference)
+{
+    const HeightMap ground = knownGround();
+    const auto race = threeGates();
+    const ElevationProfile three(race, &ground);
+    const std::vector<RouteGate> two(race.begin(), race.begin() + 2);
+    auto moved = race;
+    moved[2] = routeGates({ entry(11, 30, 15, 30, 1.5) })[0];
+    auto higher = race;
+    higher[0] = routeGates({ entry(8, 10, 12, 10, 20, startPole) })[0];
+    auto firstMoved = race;
+    firstMoved[0] = routeGates({ entry(8, 11, 12, 11, 1, startPole) })[0];
+
+    const struct
+    {
+        const char *name;
+        ElevationProfile other;
+        std::optional<double> from;
+    } cases[] = {
+        { "the same", ElevationProfile(race, &ground), std::nullopt },
+        // The leg into the third gate starts at the second, 5 cells along.
+        { "the last gate taken away", ElevationProfile(two, &ground), 5.0 },
+        { "the last gate moved", ElevationProfile(moved, &ground), 5.0 },
+        { "the first gate moved", ElevationProfile(firstMoved, &ground), 0.0 },
+        { "an elevation beyond the shown ones", ElevationProfile(higher, &ground), 0.0 },
+        { "without the ground", ElevationProfile(race, nullptr), 0.0 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(three.changedFrom(c.other), c.from);
+        EXPECT_EQ(c.other.changedFrom(three), c.from);
+    }
 }
 
 TEST(ElevationProfile, ALongRouteKeepsEveryHillInFewerPoints)
@@ -172,13 +236,13 @@ TEST(ElevationProfile, GroundOutlineKeepsTheHighestOfEachPixelColumn)
     const HeightMap ground = knownGround();
     const auto race = threeGates();
     const ElevationProfile profile(race, &ground);
-    // 17 cells of route over 34 pixels of plot: 69 samples, two to a column.
-    const ProfileFrame narrow(profile, 34 + 2 * ProfileFrame::margin, 100);
+    // 17 cells of route over 34 of the 36 pixels of plot: 69 samples, two to a column.
+    const ProfileFrame narrow(profile, 36 + 2 * ProfileFrame::margin, 100);
     const std::vector<ViewPoint> outline = narrow.groundOutline(profile);
     ASSERT_FALSE(outline.empty());
     EXPECT_LE(outline.size(), 34u + 3);
     EXPECT_EQ(outline.front().x, narrow.left());
-    EXPECT_EQ(outline.back().x, narrow.right());
+    EXPECT_EQ(outline.back().x, narrow.toView({ 17, 0 }).x);
     EXPECT_EQ(outline.front().y, narrow.toView({ 0, 1 }).y);
     // The high cell, four samples wide, still shows at its full height.
     const auto highest = std::min_element(outline.begin(), outline.end(),
@@ -188,8 +252,27 @@ TEST(ElevationProfile, GroundOutlineKeepsTheHighestOfEachPixelColumn)
         [](const ViewPoint &a, const ViewPoint &b) { return a.x < b.x; }));
 
     // A view wider than the samples keeps every one of them.
-    const ProfileFrame wide(profile, 17 * 40 + 2 * ProfileFrame::margin, 100);
+    const ProfileFrame wide(profile, 18 * 40 + 2 * ProfileFrame::margin, 100);
     EXPECT_EQ(wide.groundOutline(profile).size(), profile.ground().size());
+
+    // From a place on, the outline's own points, after the one before that place.
+    for (const double fromX : { 0.0, 14.0, 20.0, 20.5, 31.0, 47.9, 60.0, 100.0 }) {
+        SCOPED_TRACE(fromX);
+        const std::vector<ViewPoint> part = narrow.groundOutline(profile, fromX);
+        ASSERT_FALSE(part.empty());
+        const auto first = std::find_if(outline.begin(), outline.end(),
+            [&part](const ViewPoint &p) { return p.x == part.front().x && p.y == part.front().y; });
+        ASSERT_NE(first, outline.end());
+        EXPECT_TRUE(std::equal(part.begin(), part.end(), first, outline.end(),
+            [](const ViewPoint &a, const ViewPoint &b) { return a.x == b.x && a.y == b.y; }));
+        if (first != outline.begin()) {
+            EXPECT_LT(part.front().x, fromX);
+        }
+        // Nothing at or right of the place is left out.
+        EXPECT_LE(std::count_if(
+                      outline.begin(), first, [fromX](const ViewPoint &p) { return p.x >= fromX; }),
+            0);
+    }
 }
 
 TEST(ElevationProfile, NumbersInTheTexts)

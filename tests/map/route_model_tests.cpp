@@ -116,6 +116,54 @@ TEST_F(RouteModelTest, FollowsTheGround)
     EXPECT_TRUE(model.findings().empty());
 }
 
+TEST_F(RouteModelTest, TheGroundTextsKeptBetweenAnalysesFollowTheGatesAndTheGround)
+{
+    // Grey level 32 (elevation 2) to the left of x = 120, 64 (elevation 4) from there on.
+    for (int y = 0; y < HeightMap::side; ++y)
+        for (int x = 0; x < HeightMap::side; ++x)
+            ground.setGrey(x, y, x < 120 ? 32 : 64);
+    loaded = &ground;
+    groundChanged.emit();
+    const struct
+    {
+        const char *name;
+        std::function<void()> change;
+    } steps[] = {
+        { "three gates at different heights",
+            [this] {
+                state.lstRace.assign({ gateAround(100, 100, 0, 3, startPole),
+                    gateAround(130, 100, 0, 1), gateAround(150, 100, 0, 4) });
+                state.lstOther.assign({ gateAround(60, 60, 0, 2.5) });
+            } },
+        { "one put in before them", [this] { state.lstRace.insert(0, gateAround(90, 90, 0, 6)); } },
+        { "the second taken away", [this] { state.lstRace.remove(1); } },
+        { "the non-race gate moved onto the high ground",
+            [this] {
+                state.lstOther.remove(0);
+                state.lstOther.append(gateAround(160, 60, 0, 2.5));
+            } },
+        { "the ground raised",
+            [this] {
+                for (int y = 0; y < HeightMap::side; ++y)
+                    for (int x = 0; x < HeightMap::side; ++x)
+                        ground.setGrey(x, y, 96);
+                groundChanged.emit();
+            } },
+        { "another ground given without a word, then a list change",
+            [this] {
+                static HeightMap other;
+                loaded = &other;
+                state.lstRace.append(gateAround(170, 100, 0, 1));
+            } },
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        EXPECT_EQ(model.findings(), fresh());
+    }
+    EXPECT_FALSE(model.findings().empty());
+}
+
 TEST_F(RouteModelTest, MarksEveryGateAFindingNames)
 {
     state.lstRace.assign({ pole, facingAway, along });

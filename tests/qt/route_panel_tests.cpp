@@ -217,7 +217,7 @@ TEST_F(RoutePanelTest, ProfileDrawsTheGroundAndABuriedLegInRedAndAClickSelectsAG
     EXPECT_EQ(choices.size(), 1u);
 }
 
-TEST_F(RoutePanelTest, TheProfileDrawnOntoTheWindowAndTheKeptPictureAgree)
+TEST_F(RoutePanelTest, AChangeAtTheRoutesEndRedrawsOnlyWhatFollowsAsAWholeDrawingWould)
 {
     static HeightMap slope;
     for (int y = 0; y < HeightMap::side; ++y)
@@ -226,26 +226,49 @@ TEST_F(RoutePanelTest, TheProfileDrawnOntoTheWindowAndTheKeptPictureAgree)
     ground = &slope;
     ProfileView &view = panel->profile();
     view.resize(300, 150);
+    // Legs of 10 to 13 cells: 44.3 cells of route on an axis of 48, which the gates added and
+    // taken away below leave as it is.
+    std::vector<std::string> race { gate(100, 100, 0, pole, 3.25),
+        gate(110, 104, 10, "BANNER3 CHKPOLE", 4.5), gate(120, 96, 0, "BANNER3 CHKPOLE", 2),
+        gate(130, 100, 0, "BANNER3 CHKPOLE", 6), gate(140, 100, 0, "BANNER3 CHKPOLE", 1) };
+    setRace(race);
     checkRows();
-    const auto shown
-        = [&view] { return view.grab().toImage().convertToFormat(QImage::Format_RGB32); };
-    for (const double elevation : { 4.5, 9.0 }) {
-        SCOPED_TRACE(elevation);
-        setRace({ gate(100, 100, 0, pole, 3.25), gate(120, 104, 10, "BANNER3 CHKPOLE", elevation),
-            gate(140, 96, 0, "BANNER3 CHKPOLE", 2) });
-        // The first paint after the change goes straight onto the window, the next one through
-        // the picture kept from then on: both show the picture's pixels.
-        const QImage direct = shown();
-        const QImage again = shown();
-        const QImage picture = view.picture().convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(direct.size(), picture.size());
-        EXPECT_EQ(direct, picture);
-        EXPECT_EQ(again, picture);
+    const auto wholeDrawing = [&] {
+        // Another view of the same profile and size draws it whole.
+        ProfileView fresh(*model, nullptr);
+        fresh.resize(view.size());
+        return fresh.picture().convertToFormat(QImage::Format_RGB32);
+    };
+    const struct
+    {
+        const char *name;
+        std::string added; // empty: the last gate taken away
+    } steps[] = {
+        { "a gate added a cell after the last", gate(141, 101, 0, "BANNER3 CHKPOLE", 7) },
+        { "another, higher", gate(141.5, 100.5, 0, "BANNER3 CHKPOLE", 9.5) },
+        { "the last taken away again", "" },
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.added.empty())
+            race.pop_back();
+        else
+            race.push_back(step.added);
+        setRace(race);
+        const QRect drawn = view.profileChanged();
+        EXPECT_GT(drawn.width(), 0);
+        EXPECT_LT(drawn.width(), view.width() / 4) << "only the part right of the change";
+        EXPECT_EQ(drawn.right(), view.width() - 1);
+        checkRows();
+        const QImage kept = view.picture().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(kept, wholeDrawing());
         int legPixels = 0;
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x)
-                legPixels += picture.pixelColor(x, y) == ProfileView::legColour;
+        for (int y = 0; y < kept.height(); ++y)
+            for (int x = 0; x < kept.width(); ++x)
+                legPixels += kept.pixelColor(x, y) == ProfileView::legColour;
         EXPECT_GT(legPixels, 20) << "the dots and legs are drawn";
+        // And the window shows the kept picture.
+        EXPECT_EQ(view.grab().toImage().convertToFormat(QImage::Format_RGB32), kept);
     }
 }
 

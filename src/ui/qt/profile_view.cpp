@@ -4,15 +4,17 @@
 
 #include "latin1.h"
 #include "map/profile_frame.h"
+#include "map/soft_raster.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QStaticText>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace orvanel {
@@ -45,17 +47,66 @@ ProfileView::ProfileView(RouteModel &model, QWidget *parent)
 
 const QImage &ProfileView::picture()
 {
-    if (!pictureCurrent())
-        draw();
+    bringUpToDate();
     return m_picture;
 }
 
-bool ProfileView::pictureCurrent()
+QRect ProfileView::profileChanged()
 {
-    // Read first: it brings the model's generation up to date.
-    m_model.profile();
-    return m_picture.size() == size() * devicePixelRatioF()
-        && m_drawnGeneration == m_model.generation();
+    // Not yet shown, or of another size: the next paint draws it whole at the size it has then.
+    if (!isVisible() || !pictureFits()) {
+        update();
+        return {};
+    }
+    const QRect drawn = bringUpToDate();
+    if (!drawn.isEmpty())
+        update(drawn);
+    return drawn;
+}
+
+bool ProfileView::pictureFits() const
+{
+    const qreal ratio = devicePixelRatioF();
+    return m_picture.size() == size() * ratio && m_picture.devicePixelRatio() == ratio;
+}
+
+QRect ProfileView::bringUpToDate()
+{
+    std::shared_ptr<const ElevationProfile> profile = m_model.sharedProfile();
+    const bool kept = m_drawn && pictureFits();
+    if (kept && m_drawn == profile)
+        return {};
+    const qreal ratio = devicePixelRatioF();
+    int fromX = 0;
+    const ProfileFrame frame(*profile, width(), height());
+    if (kept && ProfileFrame(*m_drawn, width(), height()) == frame) {
+        // The same frame: what lies left of the first change is drawn as it was.
+        const std::optional<double> changed = profile->changedFrom(*m_drawn);
+        if (!changed) {
+            m_drawn = std::move(profile);
+            return {};
+        }
+        const std::size_t gates = std::max(profile->gates().size(), m_drawn->gates().size());
+        const double at = frame.toView({ *changed, 0 }).x;
+        fromX = std::clamp(
+            static_cast<int>(std::floor(at)) - reachLeft(gates, ratio), 0, std::max(width(), 0));
+    } else if (!pictureFits()) {
+        m_picture = QImage(size() * ratio, QImage::Format_RGB32);
+        m_picture.setDevicePixelRatio(ratio);
+    }
+    m_drawn = std::move(profile);
+    paintProfile(m_picture, ratio, fromX);
+    return { fromX, 0, width() - fromX, height() };
+}
+
+int ProfileView::reachLeft(std::size_t gates, qreal ratio) const
+{
+    // Half the widest race number, the dot with its soft edge, the square end of a leg, and a
+    // pixel column of the ground's outline; a pixel more for the edges' blending.
+    const int digits = static_cast<int>(QString::number(gates).size());
+    const int number = (QFontMetrics(font()).maxWidth() * digits + 1) / 2;
+    const int dot = static_cast<int>(std::ceil(dotReach(ratio) / ratio));
+    return std::max({ number, dot, 3 }) + 2;
 }
 
 const QImage &ProfileView::dot(double x, double y, qreal ratio)
@@ -112,77 +163,72 @@ void ProfileView::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange) {
         m_numbers.clear();
-        m_drawnGeneration = 0;
+        m_drawn.reset();
         update();
     }
     QWidget::changeEvent(event);
 }
 
-void ProfileView::draw()
+void ProfileView::paintProfile(QImage &picture, qreal ratio, int fromX)
 {
-    const qreal ratio = devicePixelRatioF();
-    // The same size again keeps the pixels' memory, as most changes do.
-    if (m_picture.size() != size() * ratio)
-        m_picture = QImage(size() * ratio, QImage::Format_RGB32);
-    m_picture.setDevicePixelRatio(ratio);
-    m_drawnGeneration = m_model.generation();
-    QPainter painter(&m_picture);
-    paintProfile(painter, ratio);
-}
-
-void ProfileView::paintProfile(QPainter &painter, qreal ratio)
-{
-    painter.fillRect(rect(), background);
-    const ElevationProfile &profile = m_model.profile();
+    const ElevationProfile &profile = *m_drawn;
     const ProfileFrame frame(profile, width(), height());
-
-    painter.setPen(QPen(axis, 0));
-    const double baseline = frame.toView({ 0, profile.bottom() }).y;
-    painter.drawLine(QPointF(frame.left(), baseline), QPointF(frame.right(), baseline));
-
-    // The ground, filled down to the bottom of the picture.
+    // The background, the ground filled down to the plot's bottom, the legs and the dots go
+    // straight into the picture's pixels. Only what reaches the part from fromX on is drawn,
+    // in the same order as for the whole picture, so that the part gets the same pixels as if
+    // all were drawn.
+    const PixelRows rows { reinterpret_cast<std::uint32_t *>(picture.bits()), picture.width(),
+        picture.height(), picture.bytesPerLine() / 4 };
+    const int fromPixel = static_cast<int>(std::floor(fromX * ratio));
+    const auto inPixels = [ratio](ViewPoint p) { return ViewPoint { p.x * ratio, p.y * ratio }; };
+    const auto reaches = [fromX](double right) { return right + 3 >= fromX; };
+    std::vector<ViewPoint> outline;
     if (!profile.ground().empty()) {
-        const std::vector<ViewPoint> outline = frame.groundOutline(profile);
-        QPolygonF band;
-        band.reserve(static_cast<qsizetype>(outline.size() + 2));
-        band << QPointF(outline.front().x, frame.bottomEdge());
-        for (const ViewPoint &p : outline)
-            band << QPointF(p.x, p.y);
-        band << QPointF(outline.back().x, frame.bottomEdge());
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(groundColour);
-        painter.drawPolygon(band);
+        outline = frame.groundOutline(profile, fromX);
+        for (ViewPoint &p : outline)
+            p = inPixels(p);
     }
-
-    painter.setRenderHint(QPainter::Antialiasing);
+    fillUnder(
+        rows, outline, frame.bottomEdge() * ratio, groundColour.rgb(), background.rgb(), fromPixel);
+    // The axis along the bottom, a pixel high, under the legs and the dots.
+    const int axisRow = std::clamp(
+        static_cast<int>(std::floor(frame.bottomEdge() * ratio)), 0, std::max(rows.height - 1, 0));
+    const int axisLeft = std::max(static_cast<int>(std::floor(frame.left() * ratio)), fromPixel);
+    const int axisRight = std::min(static_cast<int>(std::ceil(frame.right() * ratio)), rows.width);
+    if (rows.height > 0 && axisRight > axisLeft)
+        std::fill_n(rows.pixels + axisRow * rows.stride + axisLeft, axisRight - axisLeft,
+            0xff000000u | axis.rgb());
     const auto &gates = profile.gates();
-    std::vector<QLineF> legs;
-    std::vector<QLineF> buried;
-    legs.reserve(profile.legs().size());
-    for (const ProfileLeg &leg : profile.legs()) {
-        const ProfileGate &a = gates[leg.from];
-        const ProfileGate &b = gates[leg.to];
-        if (!a.elevation || !b.elevation)
-            continue;
-        const QLineF line(shown(frame, { a.x, *a.elevation }), shown(frame, { b.x, *b.elevation }));
-        (leg.buried() ? buried : legs).push_back(line);
+    for (const bool buried : { false, true }) {
+        for (const ProfileLeg &leg : profile.legs()) {
+            const ProfileGate &a = gates[leg.from];
+            const ProfileGate &b = gates[leg.to];
+            if (leg.buried() != buried || !a.elevation || !b.elevation)
+                continue;
+            const ViewPoint from = frame.toView({ a.x, *a.elevation });
+            const ViewPoint to = frame.toView({ b.x, *b.elevation });
+            if (reaches(std::max(from.x, to.x)))
+                drawSoftLine(rows, inPixels(from), inPixels(to), (buried ? 2.5 : 1.5) * ratio,
+                    (buried ? buriedColour : legColour).rgb(), fromPixel);
+        }
     }
-    painter.setPen(QPen(legColour, 1.5));
-    painter.drawLines(legs.data(), static_cast<int>(legs.size()));
-    painter.setPen(QPen(buriedColour, 2.5));
-    painter.drawLines(buried.data(), static_cast<int>(buried.size()));
-    painter.setRenderHint(QPainter::Antialiasing, false);
-
     const int reach = dotReach(ratio);
     for (const ProfileGate &gate : gates) {
         if (!gate.elevation)
             continue;
-        const QPointF centre = shown(frame, { gate.x, *gate.elevation }) * ratio;
-        const QImage &image = dot(centre.x(), centre.y(), ratio);
-        painter.drawImage(QPointF((std::floor(centre.x()) - reach) / ratio,
-                              (std::floor(centre.y()) - reach) / ratio),
-            image);
+        const ViewPoint centre = inPixels(frame.toView({ gate.x, *gate.elevation }));
+        if (!reaches((centre.x + reach) / ratio))
+            continue;
+        const QImage &image = dot(centre.x, centre.y, ratio);
+        const Sprite sprite { reinterpret_cast<const std::uint32_t *>(image.constBits()),
+            image.width(), image.height(), image.bytesPerLine() / 4 };
+        blendSprite(rows, sprite, static_cast<int>(std::floor(centre.x)) - reach,
+            static_cast<int>(std::floor(centre.y)) - reach, fromPixel);
     }
+
+    QPainter painter(&picture);
+    if (fromX > 0)
+        painter.setClipRect(QRect(fromX, 0, width() - fromX, height()));
     // The race numbers above the dots, as the map numbers them; where they would crowd each
     // other, only those with room.
     painter.setPen(Qt::black);
@@ -197,29 +243,20 @@ void ProfileView::paintProfile(QPainter &painter, qreal ratio)
         const double left = at.x() - label.advance / 2.0;
         if (left < lastRight + 2)
             continue;
-        painter.drawStaticText(QPointF(left, at.y() - dotRadius - 2 - ascent), label.text);
         lastRight = left + label.advance;
+        if (reaches(lastRight))
+            painter.drawStaticText(QPointF(left, at.y() - dotRadius - 2 - ascent), label.text);
     }
 }
 
-void ProfileView::paintEvent(QPaintEvent *)
+void ProfileView::paintEvent(QPaintEvent *event)
 {
+    // A paint that comes before the view heard of a change shows the change whole.
+    const QRect drawn = bringUpToDate();
+    if (!drawn.isEmpty() && !event->region().contains(drawn))
+        update(drawn);
     QPainter painter(this);
-    if (pictureCurrent()) {
-        painter.drawImage(0, 0, m_picture);
-        return;
-    }
-    const std::uint64_t generation = m_model.generation();
-    // A profile shown for the first time since it changed is drawn straight onto the window,
-    // which spares filling and copying a picture the size of the view after every change;
-    // only a second paint of the same profile keeps the picture for the paints after it.
-    if (m_paintedGeneration == generation && m_paintedSize == size()) {
-        painter.drawImage(0, 0, picture());
-        return;
-    }
-    paintProfile(painter, devicePixelRatioF());
-    m_paintedGeneration = generation;
-    m_paintedSize = size();
+    painter.drawImage(0, 0, m_picture);
 }
 
 void ProfileView::mousePressEvent(QMouseEvent *event)

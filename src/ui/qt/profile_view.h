@@ -9,15 +9,15 @@
 #include <QWidget>
 
 #include <array>
-#include <cstdint>
-#include <optional>
+#include <memory>
 #include <vector>
 
 namespace orvanel {
 
 // The race route's elevation as the route model's profile gives it: the ground as a filled
 // band, the legs as lines (a buried one in red), the gates as numbered dots. The picture is
-// kept until the profile or the size changes; hovering shows what is under the pointer.
+// kept; after a change of the profile only the part right of the first change is drawn again,
+// where the frame stays the same. Hovering shows what is under the pointer.
 class ProfileView final : public QWidget
 {
     Q_OBJECT
@@ -31,8 +31,12 @@ public:
 
     QSize sizeHint() const override { return { 420, 160 }; }
 
-    // The picture as the next paint shows it, drawn anew if the profile changed.
+    // The picture as the next paint shows it, brought up to date if the profile changed.
     const QImage &picture();
+    // The model's profile changed: the picture is brought up to date now, and the part drawn
+    // again, which it returns, is repainted. Before the view is first shown, the next paint
+    // draws it whole.
+    QRect profileChanged();
 
 Q_SIGNALS:
     // A click on a gate's dot, with the gate's index in the race list.
@@ -53,12 +57,15 @@ private:
     };
     static constexpr int dotPhases = 4;
 
-    // Whether the kept picture shows the model's profile at the view's size.
-    bool pictureCurrent();
-    // The picture drawn anew.
-    void draw();
-    // The profile onto a painter over the whole view, in its pixels of this ratio.
-    void paintProfile(QPainter &painter, qreal ratio);
+    // Whether the kept picture is of the view's size, in its pixels.
+    bool pictureFits() const;
+    // Brings the picture up to date with the model's profile; the part drawn again, empty when
+    // it was current.
+    QRect bringUpToDate();
+    // The drawn profile onto the picture from a view x on, to the right edge.
+    void paintProfile(QImage &picture, qreal ratio, int fromX);
+    // How far left of a gate's place its dot and number reach, in the view's pixels.
+    int reachLeft(std::size_t gates, qreal ratio) const;
     // The dot whose centre is at this place in pixels of this ratio, drawn at the place's
     // quarter-pixel phase with its centre that far into the pixel at (dotReach, dotReach).
     const QImage &dot(double x, double y, qreal ratio);
@@ -67,10 +74,8 @@ private:
 
     RouteModel &m_model;
     QImage m_picture;
-    std::uint64_t m_drawnGeneration = 0;
-    // The profile last drawn straight onto the window, and at which size.
-    std::optional<std::uint64_t> m_paintedGeneration;
-    QSize m_paintedSize;
+    // The profile the picture shows; none when it must be drawn whole.
+    std::shared_ptr<const ElevationProfile> m_drawn;
     std::array<QImage, dotPhases * dotPhases> m_dots;
     qreal m_dotRatio = 0;
     std::vector<Number> m_numbers;

@@ -193,7 +193,7 @@ void RoutePanel::refresh()
             next += run.count;
         }
     }
-    m_profile->update();
+    m_profile->profileChanged();
 }
 
 void RoutePanel::chooseRow(int row)

@@ -1,0 +1,173 @@
+// SPDX-FileCopyrightText: 2026 The Orvanel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "soft_raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace orvanel {
+
+namespace {
+
+// The colour over the pixel by a weight of 0 to 256.
+std::uint32_t blend(std::uint32_t under, std::uint32_t over, unsigned weight)
+{
+    const unsigned keep = 256 - weight;
+    const auto channel = [&](int shift) {
+        const unsigned a = (under >> shift) & 0xffu;
+        const unsigned b = (over >> shift) & 0xffu;
+        return ((a * keep + b * weight + 128) >> 8) << shift;
+    };
+    return 0xff000000u | channel(16) | channel(8) | channel(0);
+}
+
+bool finite(ViewPoint p)
+{
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+// A pixel index from a coordinate, held far enough inside an int's range.
+int whole(double v)
+{
+    return static_cast<int>(std::clamp(v, -1e6, 1e6));
+}
+
+} // namespace
+
+void drawSoftLine(
+    PixelRows rows, ViewPoint a, ViewPoint b, double width, std::uint32_t rgb, int fromX)
+{
+    if (!finite(a) || !finite(b) || !(width > 0) || rows.width <= 0 || rows.height <= 0)
+        return;
+    const double reach = width / 2 + 0.5;
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double lengthSquared = dx * dx + dy * dy;
+    const double perLength = lengthSquared > 0 ? 1 / lengthSquared : 0;
+    const double perDy = dy != 0 ? 1 / dy : 0;
+    // Within the inner radius a pixel takes the colour whole; beyond the outer one, none of it.
+    const double outer = reach * reach;
+    const double inner = reach >= 1 ? (reach - 1) * (reach - 1) : -1;
+    const std::uint32_t colour = 0xff000000u | rgb;
+    const double top = std::min(a.y, b.y);
+    const double bottom = std::max(a.y, b.y);
+    const int firstRow = std::max(whole(std::floor(top - reach)), 0);
+    const int lastRow = std::min(whole(std::ceil(bottom + reach)), rows.height - 1);
+    const int leftEdge = std::max(fromX, 0);
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const double cy = row + 0.5;
+        // The segment's stretch within reach of this row, across: the x it has over the rows
+        // cy - reach to cy + reach.
+        double left = std::min(a.x, b.x);
+        double right = std::max(a.x, b.x);
+        if (dy != 0) {
+            const double t0 = std::clamp((cy - reach - a.y) * perDy, 0.0, 1.0);
+            const double t1 = std::clamp((cy + reach - a.y) * perDy, 0.0, 1.0);
+            left = std::min(a.x + t0 * dx, a.x + t1 * dx);
+            right = std::max(a.x + t0 * dx, a.x + t1 * dx);
+        }
+        const int firstColumn = std::max(whole(std::floor(left - reach)), leftEdge);
+        const int lastColumn = std::min(whole(std::ceil(right + reach)), rows.width - 1);
+        std::uint32_t *line = rows.pixels + row * rows.stride;
+        const double py = cy - a.y;
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            const double px = column + 0.5 - a.x;
+            const double t = std::clamp((px * dx + py * dy) * perLength, 0.0, 1.0);
+            const double ex = px - t * dx;
+            const double ey = py - t * dy;
+            const double squared = ex * ex + ey * ey;
+            if (squared >= outer)
+                continue;
+            if (squared <= inner) {
+                line[column] = colour;
+                continue;
+            }
+            const double cover = reach - std::sqrt(squared);
+            line[column] = cover >= 1
+                ? colour
+                : blend(line[column], rgb, static_cast<unsigned>(cover * 256));
+        }
+    }
+}
+
+void fillUnder(PixelRows rows, std::span<const ViewPoint> outline, double bottom, std::uint32_t rgb,
+    std::uint32_t backgroundRgb, int fromX)
+{
+    const int firstColumn = std::max(fromX, 0);
+    if (rows.height <= 0 || firstColumn >= rows.width)
+        return;
+    const std::uint32_t colour = 0xff000000u | rgb;
+    const std::uint32_t background = 0xff000000u | backgroundRgb;
+    // The first row of the band in each column, none where the column has no band; then the
+    // picture row by row, which the compiler turns into wide stores.
+    const auto columns = static_cast<std::size_t>(rows.width - firstColumn);
+    std::vector<int> firstRow(columns, std::numeric_limits<int>::max());
+    const bool band = !outline.empty() && std::isfinite(bottom) && std::isfinite(outline.front().x)
+        && std::isfinite(outline.back().x);
+    const int endRow = band ? std::clamp(whole(std::ceil(bottom - 0.5)), 0, rows.height) : 0;
+    if (band) {
+        // The columns whose centres lie between the ends.
+        const int from = std::max(whole(std::ceil(outline.front().x - 0.5)), firstColumn);
+        const int to = std::min(whole(std::floor(outline.back().x - 0.5)), rows.width - 1);
+        std::size_t at = 0;
+        for (int column = from; column <= to; ++column) {
+            const double cx = column + 0.5;
+            while (at + 1 < outline.size() && outline[at + 1].x < cx)
+                ++at;
+            const ViewPoint p = outline[at];
+            const ViewPoint q = at + 1 < outline.size() ? outline[at + 1] : p;
+            const double y
+                = q.x > p.x ? p.y + (cx - p.x) / (q.x - p.x) * (q.y - p.y) : std::min(p.y, q.y);
+            if (std::isfinite(y))
+                firstRow[static_cast<std::size_t>(column - firstColumn)]
+                    = std::max(whole(std::ceil(y - 0.5)), 0);
+        }
+    }
+    const int *starts = firstRow.data();
+    for (int row = 0; row < rows.height; ++row) {
+        std::uint32_t *line = rows.pixels + row * rows.stride + firstColumn;
+        if (row >= endRow) {
+            std::fill_n(line, columns, background);
+            continue;
+        }
+        for (std::size_t c = 0; c < columns; ++c)
+            line[c] = row >= starts[c] ? colour : background;
+    }
+}
+
+void blendSprite(PixelRows rows, const Sprite &sprite, int x, int y, int fromX)
+{
+    const int left = std::max({ x, fromX, 0 });
+    const int right = std::min(x + sprite.width, rows.width);
+    const int top = std::max(y, 0);
+    const int bottom = std::min(y + sprite.height, rows.height);
+    for (int row = top; row < bottom; ++row) {
+        std::uint32_t *line = rows.pixels + row * rows.stride;
+        const std::uint32_t *over = sprite.pixels + (row - y) * sprite.stride;
+        for (int column = left; column < right; ++column) {
+            const std::uint32_t src = over[column - x];
+            const unsigned alpha = src >> 24;
+            if (alpha == 0)
+                continue;
+            if (alpha == 255) {
+                line[column] = src;
+                continue;
+            }
+            // Source over, premultiplied: each channel keeps (255 - alpha)/255 of what lies
+            // under it.
+            const std::uint32_t under = line[column];
+            const unsigned keep = 255 - alpha;
+            const auto channel = [&](int shift) {
+                const unsigned kept = ((under >> shift) & 0xffu) * keep;
+                return ((((src >> shift) & 0xffu) + (kept + 128 + ((kept + 128) >> 8)) / 256)
+                           & 0xffu)
+                    << shift;
+            };
+            line[column] = 0xff000000u | channel(16) | channel(8) | channel(0);
+        }
+    }
+}
+
+} // namespace orvanel

@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The Orvanel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "map_zoom.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace orvanel {
+
+// A picture's memory as rows of 32-bit pixels 0xffRRGGBB, the rows `stride` pixels apart. The
+// profile draws its band and legs straight into it: a general painter spends most of a short
+// line's time in setting the line up.
+struct PixelRows
+{
+    std::uint32_t *pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    std::ptrdiff_t stride = 0;
+};
+
+// A line of this width with round ends and an edge softened over one pixel: each pixel whose
+// centre lies within width/2 + 1/2 of the segment is blended with the colour by how far
+// within, fully where it lies within width/2 - 1/2. Pixels left of fromX are left alone.
+void drawSoftLine(
+    PixelRows rows, ViewPoint a, ViewPoint b, double width, std::uint32_t rgb, int fromX = 0);
+
+// Paints every pixel from fromX on: in the colour where its centre lies between the outline's
+// ends, on or below the outline (a polyline from left to right) and above the bottom; in the
+// background colour elsewhere. Without an outline, all in the background colour.
+void fillUnder(PixelRows rows, std::span<const ViewPoint> outline, double bottom, std::uint32_t rgb,
+    std::uint32_t backgroundRgb, int fromX = 0);
+
+// A small picture of premultiplied 0xAARRGGBB pixels.
+struct Sprite
+{
+    const std::uint32_t *pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    std::ptrdiff_t stride = 0;
+};
+
+// The sprite laid over the rows with its top-left corner at (x, y); the part left of fromX is
+// left out.
+void blendSprite(PixelRows rows, const Sprite &sprite, int x, int y, int fromX = 0);
+
+} // namespace orvanel
