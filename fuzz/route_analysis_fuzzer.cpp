@@ -180,5 +180,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     FUZZ_CHECK(analyseRoute({ race, other, map }).findings == analysis.findings,
         "a second analysis differs");
+    if (map) {
+        // With each gate's ground text worked out before, as the route model keeps them.
+        const auto texts = [map](const std::vector<RouteGate> &gates) {
+            std::vector<std::optional<std::string>> out;
+            for (const RouteGate &gate : gates)
+                out.emplace_back(groundText(gate, *map));
+            return out;
+        };
+        const auto raceTexts = texts(race);
+        const auto otherTexts = texts(other);
+        FUZZ_CHECK(
+            analyseRoute({ race, other, map, raceTexts, otherTexts }).findings == analysis.findings,
+            "an analysis with the ground texts kept differs");
+    }
     return 0;
 }

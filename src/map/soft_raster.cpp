@@ -137,12 +137,12 @@ void fillUnder(PixelRows rows, std::span<const ViewPoint> outline, double bottom
     }
 }
 
-void blendSprite(PixelRows rows, const Sprite &sprite, int x, int y, int fromX)
+void blendSprite(PixelRows rows, const Sprite &sprite, int x, int y, const PixelArea &area)
 {
-    const int left = std::max({ x, fromX, 0 });
-    const int right = std::min(x + sprite.width, rows.width);
-    const int top = std::max(y, 0);
-    const int bottom = std::min(y + sprite.height, rows.height);
+    const int left = std::max({ x, area.left, 0 });
+    const int right = std::min({ x + sprite.width, area.right, rows.width });
+    const int top = std::max({ y, area.top, 0 });
+    const int bottom = std::min({ y + sprite.height, area.bottom, rows.height });
     for (int row = top; row < bottom; ++row) {
         std::uint32_t *line = rows.pixels + row * rows.stride;
         const std::uint32_t *over = sprite.pixels + (row - y) * sprite.stride;

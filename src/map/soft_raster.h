@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
 
 namespace orvanel {
@@ -42,8 +43,17 @@ struct Sprite
     std::ptrdiff_t stride = 0;
 };
 
-// The sprite laid over the rows with its top-left corner at (x, y); the part left of fromX is
-// left out.
-void blendSprite(PixelRows rows, const Sprite &sprite, int x, int y, int fromX = 0);
+// A rectangle of pixels, right and bottom outside it; all of them by default.
+struct PixelArea
+{
+    int left = 0;
+    int top = 0;
+    int right = std::numeric_limits<int>::max();
+    int bottom = std::numeric_limits<int>::max();
+};
+
+// The sprite laid over the rows with its top-left corner at (x, y); only its part inside the
+// area.
+void blendSprite(PixelRows rows, const Sprite &sprite, int x, int y, const PixelArea &area = {});
 
 } // namespace orvanel

@@ -129,12 +129,13 @@ TEST(SoftRaster, SpritesBlendOverThePicture)
     EXPECT_EQ(picture.at(2, 1), 0xffff7f7fu);
     EXPECT_EQ(picture.at(1, 2), 0xff0000ffu);
     EXPECT_EQ(picture.at(2, 2), 0xff0000ffu);
-    // Cut at the picture's edges and left of fromX.
+    // Cut at the picture's edges and to an area.
     blendSprite(picture.rows(), { sprite.data(), 2, 2, 2 }, 5, 3);
     EXPECT_EQ(picture.at(5, 3), white);
-    blendSprite(picture.rows(), { sprite.data(), 2, 2, 2 }, 3, 1, 4);
-    EXPECT_EQ(picture.at(3, 2), white);
-    EXPECT_EQ(picture.at(4, 2), 0xff0000ffu);
+    blendSprite(picture.rows(), { sprite.data(), 2, 2, 2 }, 3, 1, { 4, 0, 6, 2 });
+    EXPECT_EQ(picture.at(3, 2), white) << "left of the area";
+    EXPECT_EQ(picture.at(4, 2), white) << "below it";
+    EXPECT_EQ(picture.at(4, 1), 0xffff7f7fu);
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include <QToolBar>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace orvanel {
@@ -199,6 +200,60 @@ TEST_F(RouteWindow, RowsAndMarksFollowEditsAndTheChosenRowSelectsAndRingsTheGate
     ASSERT_FALSE(map->mapEditor().routeShown());
     EXPECT_EQ(map->mapEditor().gateTip(at).find("faces away"), std::string::npos);
     EXPECT_FALSE(ringed({ 160, 100 }, RouteMarks::chosenColour)) << "no marks while hidden";
+}
+
+TEST_F(RouteWindow, MarksKeptOverTheMapAsPlotsAndUndoAddAndTakeThemShowAsAWholeDrawing)
+{
+    toggleWithKey();
+    ASSERT_NE(map->routePanel(), nullptr);
+    checkRows();
+    const auto shown = [this] {
+        QApplication::processEvents();
+        return canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    // The marks over the gates' picture as it stands, drawn whole: a gate added is drawn over
+    // the kept picture, which a redraw of all gates would draw differently where its leg
+    // crosses others.
+    const auto whole = [this, &shown] {
+        canvas->redrawMarks();
+        return shown();
+    };
+    activate(window.get());
+    const auto plot = [this](const char *y, int x) {
+        retype("Y1val", y);
+        plotAt(x);
+    };
+    const GateRef first { MapList::Race, 0 };
+    ASSERT_FALSE(map->mapEditor().route().marked(first));
+    std::size_t lastMarks = map->mapEditor().route().markedGates().size();
+    bool marksChanged = false;
+    const struct
+    {
+        const char *name;
+        std::function<void()> act;
+    } steps[] = {
+        { "a gate plotted after the last", [&] { plot("100", 180); } },
+        { "one below the first leg", [&] { plot("120", 110); } },
+        // The leg into it crosses the route's first leg: the first gate, far from both, is
+        // marked without its part of the map drawn again.
+        { "one above it", [&] { plot("80", 110); } },
+        { "undone", [this] { window->findChild<QAction *>("mnuUndo")->trigger(); } },
+        { "another after the last", [&] { plot("100", 200); } },
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        checkRows();
+        const QImage kept = shown();
+        EXPECT_EQ(kept, whole());
+        const std::size_t marks = map->mapEditor().route().markedGates().size();
+        marksChanged = marksChanged || marks != lastMarks;
+        lastMarks = marks;
+        if (std::string(step.name) == "one above it") {
+            EXPECT_TRUE(map->mapEditor().route().marked(first));
+        }
+    }
+    EXPECT_TRUE(marksChanged) << "the steps add or take away marks";
 }
 
 TEST_F(RouteWindow, SaveImageWritesTheViewAndTheShownProfileAsOnePng)

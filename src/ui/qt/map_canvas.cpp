@@ -4,6 +4,7 @@
 
 #include "height_map_menu.h"
 #include "latin1.h"
+#include "map/soft_raster.h"
 #include "qt_colour.h"
 #include "window_layout.h"
 
@@ -16,9 +17,12 @@
 #include <QWheelEvent>
 #include <QtMath>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 namespace orvanel {
@@ -35,6 +39,8 @@ constexpr int spriteHalf = 6;
 constexpr double markRadius = 6.5;
 constexpr int markHalf = 9;
 constexpr std::size_t smoothLinesUpTo = 1000;
+// Beyond this many parts of the map drawn over, the kept marks are drawn again whole.
+constexpr std::size_t changedPartsLimit = 256;
 
 QColor listColour(MapList which)
 {
@@ -261,6 +267,56 @@ void MapCanvas::drawLayer()
     if (m_map.heightMap())
         paintMarks(painter);
     m_layerStale = false;
+    m_markedStale = true;
+}
+
+const QImage &MapCanvas::markedLayer(const QImage &sprite)
+{
+    const auto before = [](const QPoint &a, const QPoint &b) {
+        return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+    };
+    // In one order, so that where marks overlap a part drawn again gets the pixels a whole
+    // drawing would.
+    std::sort(m_marksNow.begin(), m_marksNow.end(), before);
+    const PixelRows rows { reinterpret_cast<std::uint32_t *>(m_marked.bits()), m_marked.width(),
+        m_marked.height(), m_marked.bytesPerLine() / 4 };
+    const Sprite ring { reinterpret_cast<const std::uint32_t *>(sprite.constBits()), sprite.width(),
+        sprite.height(), sprite.bytesPerLine() / 4 };
+    if (m_markedStale || m_marked.size() != m_layer.size()) {
+        m_marked = m_layer.copy();
+        const PixelRows whole { reinterpret_cast<std::uint32_t *>(m_marked.bits()),
+            m_marked.width(), m_marked.height(), m_marked.bytesPerLine() / 4 };
+        for (const QPoint &at : m_marksNow)
+            blendSprite(whole, ring, at.x(), at.y());
+    } else {
+        std::vector<QRect> &changed = m_layerChanged;
+        std::vector<QPoint> moved;
+        std::set_symmetric_difference(m_markedAt.begin(), m_markedAt.end(), m_marksNow.begin(),
+            m_marksNow.end(), std::back_inserter(moved), before);
+        for (const QPoint &at : moved)
+            changed.emplace_back(at, sprite.size());
+        // Each part as the layer has it, with every mark over it; where parts overlap, the
+        // later one builds the overlap again the same way.
+        for (const QRect &part : changed) {
+            const QRect inside = part & m_marked.rect();
+            if (inside.isEmpty())
+                continue;
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                std::copy_n(reinterpret_cast<const std::uint32_t *>(m_layer.constScanLine(y))
+                        + inside.left(),
+                    inside.width(), rows.pixels + y * rows.stride + inside.left());
+            const PixelArea area { inside.left(), inside.top(), inside.right() + 1,
+                inside.bottom() + 1 };
+            for (const QPoint &at : m_marksNow) {
+                if (QRect(at, sprite.size()).intersects(inside))
+                    blendSprite(rows, ring, at.x(), at.y(), area);
+            }
+        }
+    }
+    m_markedStale = false;
+    m_layerChanged.clear();
+    m_markedAt.swap(m_marksNow);
+    return m_marked;
 }
 
 void MapCanvas::paintEvent(QPaintEvent *)
@@ -268,7 +324,18 @@ void MapCanvas::paintEvent(QPaintEvent *)
     if (m_layerStale)
         drawLayer();
     QPainter painter(this);
-    painter.drawImage(0, 0, m_layer);
+    m_marksNow.clear();
+    const QImage *sprite = m_markPlaces ? m_markPlaces(m_marksNow) : nullptr;
+    if (sprite && devicePixelRatioF() == 1 && m_layer.format() == QImage::Format_RGB32
+        && sprite->format() == QImage::Format_ARGB32_Premultiplied) {
+        painter.drawImage(0, 0, markedLayer(*sprite));
+    } else {
+        painter.drawImage(0, 0, m_layer);
+        if (sprite) {
+            for (const QPoint &at : m_marksNow)
+                painter.drawImage(at, *sprite);
+        }
+    }
     if (m_overlay)
         m_overlay(painter);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -326,8 +393,56 @@ void MapCanvas::addGate(MapList which, int index)
         paintGates(painter, which, index);
         if (m_map.heightMap())
             paintMarks(painter, which, index);
+        noteLayerChange(which, index);
     }
     update();
+}
+
+void MapCanvas::noteLayerChange(MapList which, int index)
+{
+    // Too many parts since the kept marks were last brought up to date: they are drawn whole.
+    if (m_layerChanged.size() >= changedPartsLimit) {
+        m_markedStale = true;
+        m_layerChanged.clear();
+        return;
+    }
+    const auto &gates = m_map.trackMap().layer(which).gates();
+    const GateGeometry &gate = *gates[static_cast<std::size_t>(index)];
+    const int reach = std::max(spriteHalf, markHalf) + 2;
+    const auto around = [&](MapPoint p) {
+        const QPointF at = shown(zoom(), p);
+        return QRect(qFloor(at.x()) - reach, qFloor(at.y()) - reach, 2 * reach + 1, 2 * reach + 1);
+    };
+    QRect part = around(gate.left) | around(gate.right) | around(gate.lineEnd);
+    if (which == MapList::Race) {
+        // The race number beside the left post, and the route's new leg from the gate before.
+        const QPointF left = shown(zoom(), gate.left);
+        part |= QRect(qFloor(left.x()) + 5, qFloor(left.y()) - 13, m_digits[0].width() * 8 + 2,
+            m_digits[0].height() + 2);
+        for (int i = index - 1; i >= 0; --i) {
+            if (const auto &before = gates[static_cast<std::size_t>(i)]) {
+                // In short pieces, so that a long leg across the map does not take the whole
+                // rectangle it spans with it.
+                const QPoint from = routePoint(zoom(), before->middle());
+                const QPoint to = routePoint(zoom(), gate.middle());
+                const int pieces = std::max(1,
+                    (std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y())) + 15) / 16);
+                if (m_layerChanged.size() + static_cast<std::size_t>(pieces) >= changedPartsLimit) {
+                    m_markedStale = true;
+                    m_layerChanged.clear();
+                    return;
+                }
+                QPoint start = from;
+                for (int k = 1; k <= pieces; ++k) {
+                    const QPoint end = from + (to - from) * k / pieces;
+                    m_layerChanged.push_back(QRect(start, end).normalized().adjusted(-1, -1, 1, 1));
+                    start = end;
+                }
+                break;
+            }
+        }
+    }
+    m_layerChanged.push_back(part);
 }
 
 void MapCanvas::paintGates(QPainter &painter, MapList which, int from) const

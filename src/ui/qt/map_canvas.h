@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QMenu;
 class QPainter;
@@ -39,6 +40,17 @@ public:
     QMenu *groundMenu() const { return m_groundMenu; }
     // Painted over the gates and under the next gate and the preview, at every paint.
     void setOverlay(std::function<void(QPainter &)> paint) { m_overlay = std::move(paint); }
+    // Marks over the gates, all of one picture, each at a top-left corner the function gives
+    // (none when it returns no picture). They are kept in a copy of the gates' picture, where
+    // only those that come or go, and the gates added under them, are drawn again.
+    using MarkPlaces = std::function<const QImage *(std::vector<QPoint> &corners)>;
+    void setKeptMarks(MarkPlaces places) { m_markPlaces = std::move(places); }
+    // The kept marks drawn again whole over the gates' picture as it is, at the next paint.
+    void redrawMarks()
+    {
+        m_markedStale = true;
+        update();
+    }
 
     // The warning colour of a post off the ground.
     static constexpr QColor markColour { 255, 96, 0 };
@@ -69,6 +81,10 @@ private:
 
     void makeSprites();
     void drawLayer();
+    // The part of the layer addGate drew over, for the kept marks.
+    void noteLayerChange(MapList which, int index);
+    // The gates' picture with the kept marks over it, brought up to date.
+    const QImage &markedLayer(const QImage &sprite);
     void paintBackground(QPainter &painter);
     // The gates of a list from one index on; the selected one's highlight with them all.
     void paintGates(QPainter &painter, MapList which, int from = 0) const;
@@ -87,6 +103,14 @@ private:
     // The ground and every gate, kept between paints until they change.
     QImage m_layer;
     bool m_layerStale = true;
+    // The layer with the kept marks over it, where they stood when it was last brought up to
+    // date (sorted), and the parts of the layer drawn over since then.
+    MarkPlaces m_markPlaces;
+    QImage m_marked;
+    std::vector<QPoint> m_markedAt;
+    std::vector<QPoint> m_marksNow;
+    bool m_markedStale = true;
+    std::vector<QRect> m_layerChanged;
     // The height map at each zoom it has been painted at, until the next one is loaded.
     std::array<QImage, MapZoom::maxZoom + 1> m_scaledGround;
     int m_scaledGeneration = -1;

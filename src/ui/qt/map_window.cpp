@@ -231,11 +231,17 @@ void MapWindow::showRoute()
             m_map.chooseRouteGate({ list, index });
         });
         m_mapRow->addWidget(m_routePanel);
+        m_canvas->setKeptMarks([this](std::vector<QPoint> &corners) -> const QImage * {
+            if (!m_map.routeShown())
+                return nullptr;
+            m_routeMarks->places(m_map.zoom(), corners);
+            return &m_routeMarks->sprite();
+        });
         m_canvas->setOverlay([this](QPainter &painter) {
             if (!m_map.routeShown())
                 return;
             m_routeMarks->choose(m_map.routeChosen());
-            m_routeMarks->paint(painter, m_map.zoom());
+            m_routeMarks->paintChosen(painter, m_map.zoom());
         });
     }
     if (m_routePanel->isVisibleTo(this) == shown)

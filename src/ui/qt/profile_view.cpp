@@ -223,7 +223,7 @@ void ProfileView::paintProfile(QImage &picture, qreal ratio, int fromX)
         const Sprite sprite { reinterpret_cast<const std::uint32_t *>(image.constBits()),
             image.width(), image.height(), image.bytesPerLine() / 4 };
         blendSprite(rows, sprite, static_cast<int>(std::floor(centre.x)) - reach,
-            static_cast<int>(std::floor(centre.y)) - reach, fromPixel);
+            static_cast<int>(std::floor(centre.y)) - reach, PixelArea { fromPixel });
     }
 
     QPainter painter(&picture);

@@ -25,7 +25,7 @@ const GateGeometry *geometry(RouteModel &model, const GateRef &gate)
 
 } // namespace
 
-void RouteMarks::paint(QPainter &painter, const MapZoom &view)
+const QImage &RouteMarks::sprite()
 {
     // One ring drawn once and copied to each gate, as the map's other marks are.
     if (m_sprite.isNull()) {
@@ -36,14 +36,31 @@ void RouteMarks::paint(QPainter &painter, const MapZoom &view)
         p.setPen(QPen(markColour, 2, Qt::DashLine));
         p.drawEllipse(QPointF(spriteHalf, spriteHalf), markRadius, markRadius);
     }
+    return m_sprite;
+}
+
+void RouteMarks::places(const MapZoom &view, std::vector<QPoint> &corners)
+{
     for (const GateRef &gate : m_model.markedGates()) {
         if (const GateGeometry *g = geometry(m_model, gate)) {
             const ViewPoint at = view.toView(g->middle());
-            painter.drawImage(QPoint(static_cast<int>(std::lround(at.x)) - spriteHalf,
-                                  static_cast<int>(std::lround(at.y)) - spriteHalf),
-                m_sprite);
+            corners.emplace_back(static_cast<int>(std::lround(at.x)) - spriteHalf,
+                static_cast<int>(std::lround(at.y)) - spriteHalf);
         }
     }
+}
+
+void RouteMarks::paint(QPainter &painter, const MapZoom &view)
+{
+    std::vector<QPoint> corners;
+    places(view, corners);
+    for (const QPoint &corner : corners)
+        painter.drawImage(corner, sprite());
+    paintChosen(painter, view);
+}
+
+void RouteMarks::paintChosen(QPainter &painter, const MapZoom &view)
+{
     if (!m_chosen)
         return;
     if (const GateGeometry *g = geometry(m_model, *m_chosen)) {
