@@ -13,6 +13,8 @@ ProfileFrame::ProfileFrame(const ElevationProfile &profile, double width, double
     , m_span(profile.top() > profile.bottom() ? profile.top() - profile.bottom() : 1)
     , m_plotWidth(std::max(width - 2 * margin, 1.0))
     , m_plotHeight(std::max(height - 2 * margin, 1.0))
+    , m_xScale(m_plotWidth / m_length)
+    , m_yScale(m_plotHeight / m_span)
 { }
 
 double ProfileFrame::shownLength(double length)
@@ -26,12 +28,6 @@ double ProfileFrame::shownLength(double length)
     std::frexp(length, &exponent); // length = m * 2^exponent, 1/2 <= m < 1
     const double step = std::ldexp(1.0, exponent - 1) / lengthSteps;
     return std::ceil(length / step) * step;
-}
-
-ViewPoint ProfileFrame::toView(ProfilePoint point) const
-{
-    return { margin + point.x / m_length * m_plotWidth,
-        margin + (1 - (point.y - m_bottom) / m_span) * m_plotHeight };
 }
 
 ProfilePoint ProfileFrame::toProfile(ViewPoint point) const

@@ -28,7 +28,11 @@ public:
     // to that gate.
     static double shownLength(double length);
 
-    ViewPoint toView(ProfilePoint point) const;
+    ViewPoint toView(ProfilePoint point) const
+    {
+        return { margin + point.x * m_xScale,
+            margin + m_plotHeight - (point.y - m_bottom) * m_yScale };
+    }
     ProfilePoint toProfile(ViewPoint point) const;
     // The ground's top edge in the view: its first and last points and, between them, the
     // highest of each pixel column, so that drawing the band costs the view's width and not
@@ -52,6 +56,9 @@ private:
     double m_span;
     double m_plotWidth;
     double m_plotHeight;
+    // Pixels a cell across and an elevation unit up.
+    double m_xScale;
+    double m_yScale;
 };
 
 } // namespace orvanel

@@ -276,8 +276,12 @@ void checkGround(const RouteInput &input, const ElevationProfile &profile, Findi
             if (!findings.room(FindingKind::OffGround))
                 break;
             const GateRef ref { list, static_cast<int>(i) };
-            std::string text = gateName(ref, true);
-            text += " stands off the ground: ";
+            static constexpr std::string_view off = " stands off the ground: ";
+            std::string name = gateName(ref, true);
+            std::string text;
+            text.reserve(name.size() + off.size() + posts->size());
+            text += name;
+            text += off;
             text += *posts;
             findings.add({ FindingKind::OffGround, { ref }, std::move(text), {} });
         }

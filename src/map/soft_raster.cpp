@@ -44,10 +44,11 @@ void drawSoftLine(
     const double reach = width / 2 + 0.5;
     const double dx = b.x - a.x;
     const double dy = b.y - a.y;
-    const double lengthSquared = dx * dx + dy * dy;
-    const double perLength = lengthSquared > 0 ? 1 / lengthSquared : 0;
-    const double perDy = dy != 0 ? 1 / dy : 0;
-    // Within the inner radius a pixel takes the colour whole; beyond the outer one, none of it.
+    const double length = std::hypot(dx, dy);
+    // Along and across the segment, in cells of the view; a point has the segment's own
+    // distance across it where it lies between the ends, else its distance from the nearer end.
+    const double ux = length > 0 ? dx / length : 1;
+    const double uy = length > 0 ? dy / length : 0;
     const double outer = reach * reach;
     const double inner = reach >= 1 ? (reach - 1) * (reach - 1) : -1;
     const std::uint32_t colour = 0xff000000u | rgb;
@@ -56,6 +57,7 @@ void drawSoftLine(
     const int firstRow = std::max(whole(std::floor(top - reach)), 0);
     const int lastRow = std::min(whole(std::ceil(bottom + reach)), rows.height - 1);
     const int leftEdge = std::max(fromX, 0);
+    const double perDy = dy != 0 ? 1 / dy : 0;
     for (int row = firstRow; row <= lastRow; ++row) {
         const double cy = row + 0.5;
         // The segment's stretch within reach of this row, across: the x it has over the rows
@@ -74,10 +76,18 @@ void drawSoftLine(
         const double py = cy - a.y;
         for (int column = firstColumn; column <= lastColumn; ++column) {
             const double px = column + 0.5 - a.x;
-            const double t = std::clamp((px * dx + py * dy) * perLength, 0.0, 1.0);
-            const double ex = px - t * dx;
-            const double ey = py - t * dy;
-            const double squared = ex * ex + ey * ey;
+            const double along = px * ux + py * uy;
+            double squared;
+            if (along < 0) {
+                squared = px * px + py * py;
+            } else if (along > length) {
+                const double ex = px - dx;
+                const double ey = py - dy;
+                squared = ex * ex + ey * ey;
+            } else {
+                const double across = px * uy - py * ux;
+                squared = across * across;
+            }
             if (squared >= outer)
                 continue;
             if (squared <= inner) {
@@ -100,8 +110,7 @@ void fillUnder(PixelRows rows, std::span<const ViewPoint> outline, double bottom
         return;
     const std::uint32_t colour = 0xff000000u | rgb;
     const std::uint32_t background = 0xff000000u | backgroundRgb;
-    // The first row of the band in each column, none where the column has no band; then the
-    // picture row by row, which the compiler turns into wide stores.
+    // The first row of the band in each column, none where the column has no band.
     const auto columns = static_cast<std::size_t>(rows.width - firstColumn);
     std::vector<int> firstRow(columns, std::numeric_limits<int>::max());
     const bool band = !outline.empty() && std::isfinite(bottom) && std::isfinite(outline.front().x)
@@ -125,10 +134,13 @@ void fillUnder(PixelRows rows, std::span<const ViewPoint> outline, double bottom
                     = std::max(whole(std::ceil(y - 0.5)), 0);
         }
     }
+    // Row by row as the memory lies: above the band's highest point and below its bottom,
+    // background only; between, each pixel by its column's first row of band.
+    const int bandTop = std::min(*std::min_element(firstRow.begin(), firstRow.end()), endRow);
     const int *starts = firstRow.data();
     for (int row = 0; row < rows.height; ++row) {
         std::uint32_t *line = rows.pixels + row * rows.stride + firstColumn;
-        if (row >= endRow) {
+        if (row < bandTop || row >= endRow) {
             std::fill_n(line, columns, background);
             continue;
         }
@@ -156,16 +168,14 @@ void blendSprite(PixelRows rows, const Sprite &sprite, int x, int y, const Pixel
                 continue;
             }
             // Source over, premultiplied: each channel keeps (255 - alpha)/255 of what lies
-            // under it.
+            // under it, red and blue side by side in one word.
             const std::uint32_t under = line[column];
-            const unsigned keep = 255 - alpha;
-            const auto channel = [&](int shift) {
-                const unsigned kept = ((under >> shift) & 0xffu) * keep;
-                return ((((src >> shift) & 0xffu) + (kept + 128 + ((kept + 128) >> 8)) / 256)
-                           & 0xffu)
-                    << shift;
-            };
-            line[column] = 0xff000000u | channel(16) | channel(8) | channel(0);
+            const std::uint32_t keep = 255 - alpha;
+            std::uint32_t redBlue = (under & 0xff00ffu) * keep + 0x800080u;
+            redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
+            std::uint32_t green = ((under >> 8) & 0xffu) * keep + 0x80u;
+            green = ((green + (green >> 8)) >> 8) & 0xffu;
+            line[column] = 0xff000000u | ((src & 0xffffffu) + (redBlue | (green << 8)));
         }
     }
 }

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <vector>
 
 namespace orvanel {
@@ -307,9 +308,13 @@ const QImage &MapCanvas::markedLayer(const QImage &sprite)
                     inside.width(), rows.pixels + y * rows.stride + inside.left());
             const PixelArea area { inside.left(), inside.top(), inside.right() + 1,
                 inside.bottom() + 1 };
-            for (const QPoint &at : m_marksNow) {
-                if (QRect(at, sprite.size()).intersects(inside))
-                    blendSprite(rows, ring, at.x(), at.y(), area);
+            // The marks lie sorted by row: those whose rows reach the part.
+            auto at = std::lower_bound(m_marksNow.begin(), m_marksNow.end(),
+                QPoint(std::numeric_limits<int>::min(), inside.top() - sprite.height() + 1),
+                before);
+            for (; at != m_marksNow.end() && at->y() <= inside.bottom(); ++at) {
+                if (at->x() + sprite.width() > inside.left() && at->x() <= inside.right())
+                    blendSprite(rows, ring, at->x(), at->y(), area);
             }
         }
     }
