@@ -20,6 +20,7 @@
 #include "map/segment_grid.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -132,6 +133,25 @@ std::size_t crossingPairs(const std::vector<RouteGate> &race, const std::vector<
     return count;
 }
 
+// The stacked pairs found by comparing every pair of drawn gates.
+std::size_t stackedPairs(const std::vector<RouteGate> &race, const std::vector<RouteGate> &other)
+{
+    std::vector<GateGeometry> gates;
+    for (const auto *list : { &race, &other })
+        for (const RouteGate &g : *list)
+            if (g.geometry)
+                gates.push_back(*g.geometry);
+    const auto near = [](MapPoint a, MapPoint b) {
+        return std::hypot(a.x - b.x, a.y - b.y) < route::stackedDistance;
+    };
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < gates.size(); ++i)
+        for (std::size_t j = i + 1; j < gates.size(); ++j)
+            count += (near(gates[i].left, gates[j].left) && near(gates[i].right, gates[j].right))
+                || (near(gates[i].left, gates[j].right) && near(gates[i].right, gates[j].left));
+    return count;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -177,6 +197,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(static_cast<std::size_t>(crossing) == crossingPairs(race, other),
             "%d crossings found, %zu by comparing every pair", crossing,
             crossingPairs(race, other));
+
+    const int stacked = perKind[static_cast<std::size_t>(FindingKind::StackedGates)];
+    if (race.size() + other.size() <= 80 && stacked <= route::findingsPerKindLimit)
+        FUZZ_CHECK(static_cast<std::size_t>(stacked) == stackedPairs(race, other),
+            "%d stacked pairs found, %zu by comparing every pair", stacked,
+            stackedPairs(race, other));
 
     FUZZ_CHECK(analyseRoute({ race, other, map }).findings == analysis.findings,
         "a second analysis differs");

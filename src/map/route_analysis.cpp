@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "route_analysis.h"
 
+#include "core/map_size.h"
 #include "ground_check.h"
 #include "segment_grid.h"
 
@@ -207,50 +208,62 @@ void checkCrossingRoute(const ElevationProfile &profile, Findings &findings)
 
 void checkStacked(const std::vector<ListedGate> &drawn, Findings &findings)
 {
-    // The left posts sorted by the cell they stand in: a stacked gate's left post stands in the
-    // same cell or a neighbour of the other's left or right post.
-    using Key = std::pair<int, int>;
-    const auto cell = [](MapPoint p) {
-        return Key { static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)) };
+    // The left posts in buckets two cells a side over the map, a post off it in the nearest
+    // bucket at the edge: a stacked gate's left post lies within a cell of the other's left
+    // post, or of its right post when it is turned about, so in one of the buckets that the
+    // square a cell round that post touches. Buckets, not a sorted search: the search's
+    // unforeseeable branches took most of the check's time.
+    constexpr int bucketCells = 2;
+    constexpr int side = mapCells / bucketCells;
+    const auto bucket = [](double v) {
+        if (!std::isfinite(v))
+            return 0;
+        return static_cast<int>(std::clamp(std::floor(v / bucketCells), 0.0, side - 1.0));
     };
-    std::vector<std::pair<Key, std::size_t>> byLeft;
-    byLeft.reserve(drawn.size());
-    for (std::size_t i = 0; i < drawn.size(); ++i)
-        byLeft.emplace_back(cell(drawn[i].gate->geometry->left), i);
-    std::sort(byLeft.begin(), byLeft.end());
+    std::vector<int> first(static_cast<std::size_t>(side * side), -1);
+    std::vector<int> next(drawn.size(), -1);
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const MapPoint left = drawn[i].gate->geometry->left;
+        int &head = first[static_cast<std::size_t>(bucket(left.y) * side + bucket(left.x))];
+        next[i] = head;
+        head = static_cast<int>(i);
+    }
 
     const auto near = [](MapPoint a, MapPoint b) {
         return std::hypot(a.x - b.x, a.y - b.y) < route::stackedDistance;
     };
     std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    std::vector<std::size_t> others;
     for (std::size_t i = 0;
          i < drawn.size() && pairs.size() <= static_cast<std::size_t>(route::findingsPerKindLimit);
          ++i) {
         const GateGeometry &g = *drawn[i].gate->geometry;
         // The other gate the same way round near this left post, or turned about (its posts
-        // swapped) near this right post.
+        // swapped) near this right post. A gate may be both, with its posts close together:
+        // counted once, so that the stop after the limit counts gates, not ways round.
+        others.clear();
         for (const bool turned : { false, true }) {
-            const Key centre = cell(turned ? g.right : g.left);
-            // Sorted by column, then row: each neighbouring column's three rows lie together.
-            for (int dx = -1; dx <= 1; ++dx) {
-                const int column = centre.first + dx;
-                auto it = std::lower_bound(byLeft.begin(), byLeft.end(),
-                    std::pair { Key { column, centre.second - 1 }, std::size_t { 0 } });
-                for (; it != byLeft.end() && it->first.first == column
-                     && it->first.second <= centre.second + 1;
-                     ++it) {
-                    const std::size_t j = it->second;
-                    const GateGeometry &h = *drawn[j].gate->geometry;
-                    if (j > i
-                        && (turned ? near(g.left, h.right) && near(g.right, h.left)
-                                   : near(g.left, h.left) && near(g.right, h.right)))
-                        pairs.emplace_back(i, j);
+            const MapPoint at = turned ? g.right : g.left;
+            const double reach = route::stackedDistance;
+            for (int by = bucket(at.y - reach); by <= bucket(at.y + reach); ++by) {
+                for (int bx = bucket(at.x - reach); bx <= bucket(at.x + reach); ++bx) {
+                    for (int k = first[static_cast<std::size_t>(by * side + bx)]; k >= 0;
+                         k = next[static_cast<std::size_t>(k)]) {
+                        const auto j = static_cast<std::size_t>(k);
+                        const GateGeometry &h = *drawn[j].gate->geometry;
+                        if (j > i
+                            && (turned ? near(g.left, h.right) && near(g.right, h.left)
+                                       : near(g.left, h.left) && near(g.right, h.right)))
+                            others.push_back(j);
+                    }
                 }
             }
         }
+        std::sort(others.begin(), others.end());
+        others.erase(std::unique(others.begin(), others.end()), others.end());
+        for (const std::size_t j : others)
+            pairs.emplace_back(i, j);
     }
-    std::sort(pairs.begin(), pairs.end());
-    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
     for (const auto &[i, j] : pairs) {
         const GateRef a = drawn[i].ref;
         const GateRef b = drawn[j].ref;

@@ -28,10 +28,20 @@ bool finite(ViewPoint p)
     return std::isfinite(p.x) && std::isfinite(p.y);
 }
 
-// A pixel index from a coordinate, held far enough inside an int's range.
-int whole(double v)
+// Pixel indices from coordinates, held far enough inside an int's range; by truncation, which
+// a plain x86-64 build does in one step where std::floor takes several.
+int floorOf(double v)
 {
-    return static_cast<int>(std::clamp(v, -1e6, 1e6));
+    const double held = std::clamp(v, -1e6, 1e6);
+    const int whole = static_cast<int>(held);
+    return whole - (held < whole);
+}
+
+int ceilOf(double v)
+{
+    const double held = std::clamp(v, -1e6, 1e6);
+    const int whole = static_cast<int>(held);
+    return whole + (held > whole);
 }
 
 } // namespace
@@ -54,8 +64,8 @@ void drawSoftLine(
     const std::uint32_t colour = 0xff000000u | rgb;
     const double top = std::min(a.y, b.y);
     const double bottom = std::max(a.y, b.y);
-    const int firstRow = std::max(whole(std::floor(top - reach)), 0);
-    const int lastRow = std::min(whole(std::ceil(bottom + reach)), rows.height - 1);
+    const int firstRow = std::max(floorOf(top - reach), 0);
+    const int lastRow = std::min(ceilOf(bottom + reach), rows.height - 1);
     const int leftEdge = std::max(fromX, 0);
     const double perDy = dy != 0 ? 1 / dy : 0;
     for (int row = firstRow; row <= lastRow; ++row) {
@@ -70,8 +80,8 @@ void drawSoftLine(
             left = std::min(a.x + t0 * dx, a.x + t1 * dx);
             right = std::max(a.x + t0 * dx, a.x + t1 * dx);
         }
-        const int firstColumn = std::max(whole(std::floor(left - reach)), leftEdge);
-        const int lastColumn = std::min(whole(std::ceil(right + reach)), rows.width - 1);
+        const int firstColumn = std::max(floorOf(left - reach), leftEdge);
+        const int lastColumn = std::min(ceilOf(right + reach), rows.width - 1);
         std::uint32_t *line = rows.pixels + row * rows.stride;
         const double py = cy - a.y;
         for (int column = firstColumn; column <= lastColumn; ++column) {
@@ -115,11 +125,11 @@ void fillUnder(PixelRows rows, std::span<const ViewPoint> outline, double bottom
     std::vector<int> firstRow(columns, std::numeric_limits<int>::max());
     const bool band = !outline.empty() && std::isfinite(bottom) && std::isfinite(outline.front().x)
         && std::isfinite(outline.back().x);
-    const int endRow = band ? std::clamp(whole(std::ceil(bottom - 0.5)), 0, rows.height) : 0;
+    const int endRow = band ? std::clamp(ceilOf(bottom - 0.5), 0, rows.height) : 0;
     if (band) {
         // The columns whose centres lie between the ends.
-        const int from = std::max(whole(std::ceil(outline.front().x - 0.5)), firstColumn);
-        const int to = std::min(whole(std::floor(outline.back().x - 0.5)), rows.width - 1);
+        const int from = std::max(ceilOf(outline.front().x - 0.5), firstColumn);
+        const int to = std::min(floorOf(outline.back().x - 0.5), rows.width - 1);
         std::size_t at = 0;
         for (int column = from; column <= to; ++column) {
             const double cx = column + 0.5;
@@ -131,7 +141,7 @@ void fillUnder(PixelRows rows, std::span<const ViewPoint> outline, double bottom
                 = q.x > p.x ? p.y + (cx - p.x) / (q.x - p.x) * (q.y - p.y) : std::min(p.y, q.y);
             if (std::isfinite(y))
                 firstRow[static_cast<std::size_t>(column - firstColumn)]
-                    = std::max(whole(std::ceil(y - 0.5)), 0);
+                    = std::max(ceilOf(y - 0.5), 0);
         }
     }
     // Row by row as the memory lies: above the band's highest point and below its bottom,

@@ -176,6 +176,22 @@ TEST(RouteAnalysis, StackedGatesHaveBothPostsLessThanACellApart)
     });
 }
 
+TEST(RouteAnalysis, StackedGatesStandingBothWaysRoundCountOnceTowardsTheLimit)
+{
+    // Twenty gates of a fifth of a cell on one spot: each pair stands on each other both the
+    // same way round and turned about, 190 pairs, which are under the limit and all listed.
+    const std::vector<std::string> other(20, entry(60, 60, 60.2, 60));
+    const auto gates = routeGates(other);
+    const RouteAnalysis a = analyseRoute({ {}, gates, nullptr });
+    std::size_t stacked = 0;
+    for (const RouteFinding &f : a.findings) {
+        EXPECT_EQ(f.kind, FindingKind::StackedGates) << f.text;
+        stacked += f.kind == FindingKind::StackedGates && f.gates.size() == 2;
+    }
+    EXPECT_EQ(stacked, 190u);
+    EXPECT_EQ(a.findings.back().text, "Non-race gate 19 stands on non-race gate 20");
+}
+
 TEST(RouteAnalysis, StartPoleFirstInTheRaceListAndNowhereElse)
 {
     const std::string pole = entry(10, 10, 10, 15, 1, startPole);
