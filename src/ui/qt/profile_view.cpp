@@ -101,7 +101,7 @@ QRect ProfileView::bringUpToDate()
 
 int ProfileView::reachLeft(std::size_t gates, qreal ratio) const
 {
-    // Half the widest race number, the dot with its soft edge, the square end of a leg, and a
+    // Half the widest race number, the dot with its soft edge, the round end of a leg, and a
     // pixel column of the ground's outline; a pixel more for the edges' blending.
     const int digits = static_cast<int>(QString::number(gates).size());
     const int number = (QFontMetrics(font()).maxWidth() * digits + 1) / 2;
