@@ -29,8 +29,7 @@ RouteModel::RouteModel(const EditorState &state, GroundReader ground, const Sign
     follow(state.lstOther, m_other, m_otherGround);
     if (groundChanged) {
         m_subscriptions += groundChanged->connect([this] {
-            m_raceGround.assign(m_race.size(), std::nullopt);
-            m_otherGround.assign(m_other.size(), std::nullopt);
+            forgetGroundTexts();
             inputChanged();
         });
     }
@@ -60,6 +59,12 @@ void RouteModel::follow(const GateList &list, std::vector<RouteGate> &gates, Gro
     });
 }
 
+void RouteModel::forgetGroundTexts()
+{
+    m_raceGround.assign(m_race.size(), std::nullopt);
+    m_otherGround.assign(m_other.size(), std::nullopt);
+}
+
 void RouteModel::inputChanged()
 {
     m_analysis.reset();
@@ -72,8 +77,7 @@ const RouteAnalysis &RouteModel::analysis()
         const HeightMap *ground = m_ground ? m_ground() : nullptr;
         if (ground != m_textsGround) {
             // Another height map than the texts were worked out over, without a word of it.
-            m_raceGround.assign(m_race.size(), std::nullopt);
-            m_otherGround.assign(m_other.size(), std::nullopt);
+            forgetGroundTexts();
             m_textsGround = ground;
         }
         if (ground) {

@@ -61,6 +61,7 @@ private:
 
     void follow(const GateList &list, std::vector<RouteGate> &gates, GroundTexts &ground);
     void inputChanged();
+    void forgetGroundTexts();
 
     GroundReader m_ground;
     std::vector<RouteGate> m_race;

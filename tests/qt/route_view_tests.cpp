@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 namespace orvanel {
 namespace {
@@ -34,8 +35,13 @@ struct MarkedRoute
     {
         QImage image(512, 512, QImage::Format_RGB32);
         image.fill(Qt::white);
+        // As the map lays them: the rings, then the chosen gate's over them.
         QPainter painter(&image);
-        marks.paint(painter, view);
+        std::vector<QPoint> corners;
+        marks.places(view, corners);
+        for (const QPoint &corner : corners)
+            painter.drawImage(corner, marks.sprite());
+        marks.paintChosen(painter, view);
         return image;
     }
 };

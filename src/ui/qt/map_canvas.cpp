@@ -3,8 +3,8 @@
 #include "map_canvas.h"
 
 #include "height_map_menu.h"
+#include "image_pixels.h"
 #include "latin1.h"
-#include "map/soft_raster.h"
 #include "qt_colour.h"
 #include "window_layout.h"
 
@@ -279,17 +279,14 @@ const QImage &MapCanvas::markedLayer(const QImage &sprite)
     // In one order, so that where marks overlap a part drawn again gets the pixels a whole
     // drawing would.
     std::sort(m_marksNow.begin(), m_marksNow.end(), before);
-    const PixelRows rows { reinterpret_cast<std::uint32_t *>(m_marked.bits()), m_marked.width(),
-        m_marked.height(), m_marked.bytesPerLine() / 4 };
-    const Sprite ring { reinterpret_cast<const std::uint32_t *>(sprite.constBits()), sprite.width(),
-        sprite.height(), sprite.bytesPerLine() / 4 };
+    const Sprite ring = spriteOf(sprite);
     if (m_markedStale || m_marked.size() != m_layer.size()) {
         m_marked = m_layer.copy();
-        const PixelRows whole { reinterpret_cast<std::uint32_t *>(m_marked.bits()),
-            m_marked.width(), m_marked.height(), m_marked.bytesPerLine() / 4 };
+        const PixelRows whole = pixelRows(m_marked);
         for (const QPoint &at : m_marksNow)
             blendSprite(whole, ring, at.x(), at.y());
     } else {
+        const PixelRows rows = pixelRows(m_marked);
         std::vector<QRect> &changed = m_layerChanged;
         std::vector<QPoint> moved;
         std::set_symmetric_difference(m_markedAt.begin(), m_markedAt.end(), m_marksNow.begin(),
@@ -406,11 +403,15 @@ void MapCanvas::addGate(MapList which, int index)
 void MapCanvas::noteLayerChange(MapList which, int index)
 {
     // Too many parts since the kept marks were last brought up to date: they are drawn whole.
-    if (m_layerChanged.size() >= changedPartsLimit) {
+    const auto tooMany = [this](std::size_t more) {
+        if (m_layerChanged.size() + more < changedPartsLimit)
+            return false;
         m_markedStale = true;
         m_layerChanged.clear();
+        return true;
+    };
+    if (tooMany(0))
         return;
-    }
     const auto &gates = m_map.trackMap().layer(which).gates();
     const GateGeometry &gate = *gates[static_cast<std::size_t>(index)];
     const int reach = std::max(spriteHalf, markHalf) + 2;
@@ -432,11 +433,8 @@ void MapCanvas::noteLayerChange(MapList which, int index)
                 const QPoint to = routePoint(zoom(), gate.middle());
                 const int pieces = std::max(1,
                     (std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y())) + 15) / 16);
-                if (m_layerChanged.size() + static_cast<std::size_t>(pieces) >= changedPartsLimit) {
-                    m_markedStale = true;
-                    m_layerChanged.clear();
+                if (tooMany(static_cast<std::size_t>(pieces)))
                     return;
-                }
                 QPoint start = from;
                 for (int k = 1; k <= pieces; ++k) {
                     const QPoint end = from + (to - from) * k / pieces;

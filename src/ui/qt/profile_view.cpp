@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "profile_view.h"
 
+#include "image_pixels.h"
 #include "latin1.h"
 #include "map/profile_frame.h"
-#include "map/soft_raster.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -177,8 +177,7 @@ void ProfileView::paintProfile(QImage &picture, qreal ratio, int fromX)
     // straight into the picture's pixels. Only what reaches the part from fromX on is drawn,
     // in the same order as for the whole picture, so that the part gets the same pixels as if
     // all were drawn.
-    const PixelRows rows { reinterpret_cast<std::uint32_t *>(picture.bits()), picture.width(),
-        picture.height(), picture.bytesPerLine() / 4 };
+    const PixelRows rows = pixelRows(picture);
     const int fromPixel = static_cast<int>(std::floor(fromX * ratio));
     const auto inPixels = [ratio](ViewPoint p) { return ViewPoint { p.x * ratio, p.y * ratio }; };
     const auto reaches = [fromX](double right) { return right + 3 >= fromX; };
@@ -220,9 +219,7 @@ void ProfileView::paintProfile(QImage &picture, qreal ratio, int fromX)
         if (!reaches((centre.x + reach) / ratio))
             continue;
         const QImage &image = dot(centre.x, centre.y, ratio);
-        const Sprite sprite { reinterpret_cast<const std::uint32_t *>(image.constBits()),
-            image.width(), image.height(), image.bytesPerLine() / 4 };
-        blendSprite(rows, sprite, static_cast<int>(std::floor(centre.x)) - reach,
+        blendSprite(rows, spriteOf(image), static_cast<int>(std::floor(centre.x)) - reach,
             static_cast<int>(std::floor(centre.y)) - reach, PixelArea { fromPixel });
     }
 

@@ -50,15 +50,6 @@ void RouteMarks::places(const MapZoom &view, std::vector<QPoint> &corners)
     }
 }
 
-void RouteMarks::paint(QPainter &painter, const MapZoom &view)
-{
-    std::vector<QPoint> corners;
-    places(view, corners);
-    for (const QPoint &corner : corners)
-        painter.drawImage(corner, sprite());
-    paintChosen(painter, view);
-}
-
 void RouteMarks::paintChosen(QPainter &painter, const MapZoom &view)
 {
     if (!m_chosen)

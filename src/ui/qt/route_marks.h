@@ -33,8 +33,6 @@ public:
     void choose(std::optional<GateRef> gate) { m_chosen = gate; }
     const std::optional<GateRef> &chosen() const { return m_chosen; }
 
-    // The rings and the chosen gate's.
-    void paint(QPainter &painter, const MapZoom &view);
     // The top-left corners of the rings, one for each gate a finding names, in the view.
     void places(const MapZoom &view, std::vector<QPoint> &corners);
     // A ring, premultiplied.
