@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "profile_frame.h"
 
+#include "fast_floor.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -43,7 +45,7 @@ std::vector<ViewPoint> ProfileFrame::groundOutline(
     std::vector<ViewPoint> outline;
     if (ground.empty())
         return outline;
-    const auto column = [this, &ground](std::size_t i) { return std::floor(toView(ground[i]).x); };
+    const auto column = [this, &ground](std::size_t i) { return fastFloor(toView(ground[i]).x); };
     // The points between the ends stand in runs of one pixel column each, by the highest of
     // the run. A part begins with the whole run before the first run that reaches fromX, so
     // that its first point is the same as in the whole outline and lies left of fromX.
@@ -58,17 +60,23 @@ std::vector<ViewPoint> ProfileFrame::groundOutline(
         while (begin > 1 && column(begin - 1) == column(begin))
             --begin;
     }
+    // A point a column, and the ends: no more points than the view has columns, and a few.
+    outline.reserve(
+        std::min(ground.size(), static_cast<std::size_t>(std::min(m_plotWidth, 1e6)) + 8));
     if (begin <= 1)
         outline.push_back(toView(ground.front()));
     bool merging = false; // whether the last point stands for a column between the ends
+    double lastColumn = 0; // the last point's column, while merging
     for (std::size_t i = std::max<std::size_t>(begin, 1); i + 1 < ground.size(); ++i) {
         const ViewPoint at = toView(ground[i]);
-        if (merging && std::floor(at.x) == std::floor(outline.back().x)) {
+        const double atColumn = fastFloor(at.x);
+        if (merging && atColumn == lastColumn) {
             if (at.y < outline.back().y)
                 outline.back() = at;
             continue;
         }
         outline.push_back(at);
+        lastColumn = atColumn;
         merging = true;
     }
     if (ground.size() > 1)

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <tuple>
 
@@ -212,25 +213,42 @@ void checkStacked(const std::vector<ListedGate> &drawn, Findings &findings)
     // bucket at the edge: a stacked gate's left post lies within a cell of the other's left
     // post, or of its right post when it is turned about, so in one of the buckets that the
     // square a cell round that post touches. Buckets, not a sorted search: the search's
-    // unforeseeable branches took most of the check's time.
+    // unforeseeable branches took most of the check's time. The buckets share the slots of a
+    // table about four times as long as the gates, where a grid over the whole map would fill a
+    // processor's first cache every check; gates of other buckets in a slot are only more
+    // gates to look at.
     constexpr int bucketCells = 2;
     constexpr int side = mapCells / bucketCells;
     const auto bucket = [](double v) {
-        if (!std::isfinite(v))
+        if (v >= 0 && v < mapCells)
+            return static_cast<int>(v) / bucketCells;
+        if (!std::isfinite(v) || v < 0)
             return 0;
-        return static_cast<int>(std::clamp(std::floor(v / bucketCells), 0.0, side - 1.0));
+        return side - 1;
     };
-    std::vector<int> first(static_cast<std::size_t>(side * side), -1);
+    int slotBits = 6;
+    while (slotBits < 30 && (std::size_t { 1 } << slotBits) < 4 * drawn.size())
+        ++slotBits;
+    const auto slot = [slotBits](int bx, int by) {
+        const auto key = static_cast<std::uint32_t>(by * side + bx);
+        return static_cast<std::size_t>((key * 2654435761u) >> (32 - slotBits));
+    };
+    std::vector<int> first(std::size_t { 1 } << slotBits, -1);
     std::vector<int> next(drawn.size(), -1);
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const MapPoint left = drawn[i].gate->geometry->left;
-        int &head = first[static_cast<std::size_t>(bucket(left.y) * side + bucket(left.x))];
+        int &head = first[slot(bucket(left.x), bucket(left.y))];
         next[i] = head;
         head = static_cast<int>(i);
     }
 
     const auto near = [](MapPoint a, MapPoint b) {
-        return std::hypot(a.x - b.x, a.y - b.y) < route::stackedDistance;
+        const double dx = a.x - b.x;
+        const double dy = a.y - b.y;
+        // The distance is at least each of its sides: most gates of a slot are ruled out so.
+        if (!(std::fabs(dx) < route::stackedDistance && std::fabs(dy) < route::stackedDistance))
+            return false;
+        return std::hypot(dx, dy) < route::stackedDistance;
     };
     std::vector<std::pair<std::size_t, std::size_t>> pairs;
     std::vector<std::size_t> others;
@@ -245,9 +263,12 @@ void checkStacked(const std::vector<ListedGate> &drawn, Findings &findings)
         for (const bool turned : { false, true }) {
             const MapPoint at = turned ? g.right : g.left;
             const double reach = route::stackedDistance;
-            for (int by = bucket(at.y - reach); by <= bucket(at.y + reach); ++by) {
-                for (int bx = bucket(at.x - reach); bx <= bucket(at.x + reach); ++bx) {
-                    for (int k = first[static_cast<std::size_t>(by * side + bx)]; k >= 0;
+            const int lastY = bucket(at.y + reach);
+            const int firstX = bucket(at.x - reach);
+            const int lastX = bucket(at.x + reach);
+            for (int by = bucket(at.y - reach); by <= lastY; ++by) {
+                for (int bx = firstX; bx <= lastX; ++bx) {
+                    for (int k = first[slot(bx, by)]; k >= 0;
                          k = next[static_cast<std::size_t>(k)]) {
                         const auto j = static_cast<std::size_t>(k);
                         const GateGeometry &h = *drawn[j].gate->geometry;

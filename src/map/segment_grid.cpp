@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "segment_grid.h"
 
+#include "fast_floor.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -81,7 +83,7 @@ SegmentGrid::SegmentGrid(std::span<const Segment> segments)
 template <typename Visit> void SegmentGrid::buckets(const Segment &segment, Visit visit) const
 {
     const auto index = [this](double v) {
-        const double cell = std::floor(v / m_cell);
+        const double cell = fastFloor(v / m_cell);
         // Also a NaN, which no gate on the map has, lands somewhere.
         if (!(cell >= 0))
             return 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -145,18 +146,75 @@ void fillUnder(PixelRows rows, std::span<const ViewPoint> outline, double bottom
         }
     }
     // Row by row as the memory lies: above the band's highest point and below its bottom,
-    // background only; between, each pixel by its column's first row of band.
+    // background only. A column, once in the band, stays in it down to the bottom, so each row
+    // of the band is the one above it with the columns whose band begins there: a copy of a
+    // row, where a choice for each pixel cost most of the profile's drawing.
     const int bandTop = std::min(*std::min_element(firstRow.begin(), firstRow.end()), endRow);
-    const int *starts = firstRow.data();
+    const int count = static_cast<int>(columns);
+    // The columns by the row their band begins, for the rows of the band.
+    const auto bandRows = static_cast<std::size_t>(endRow - bandTop);
+    std::vector<int> beginning(bandRows + 1, 0);
+    for (const int first : firstRow) {
+        if (first < endRow)
+            ++beginning[static_cast<std::size_t>(first - bandTop) + 1];
+    }
+    for (std::size_t r = 0; r < bandRows; ++r)
+        beginning[r + 1] += beginning[r];
+    std::vector<int> byRow(static_cast<std::size_t>(beginning.back()));
+    {
+        std::vector<int> fill(beginning.begin(), beginning.end() - 1);
+        for (int c = 0; c < count; ++c) {
+            const int first = firstRow[static_cast<std::size_t>(c)];
+            if (first < endRow)
+                byRow[static_cast<std::size_t>(fill[static_cast<std::size_t>(first - bandTop)]++)]
+                    = c;
+        }
+    }
+    // Rows are copied, as the library copies memory many pixels a step, where a plain build
+    // fills them one by one.
+    const std::uint32_t *backgroundRow = nullptr; // a row that stays background only
+    const auto fillBackground = [&](std::uint32_t *line, bool stays) {
+        if (backgroundRow) {
+            std::memcpy(line, backgroundRow, columns * sizeof *line);
+            return;
+        }
+        std::fill_n(line, columns, background);
+        if (stays)
+            backgroundRow = line;
+    };
+    const std::uint32_t *above = nullptr;
     for (int row = 0; row < rows.height; ++row) {
         std::uint32_t *line = rows.pixels + row * rows.stride + firstColumn;
         if (row < bandTop || row >= endRow) {
-            std::fill_n(line, columns, background);
+            fillBackground(line, true);
             continue;
         }
-        for (std::size_t c = 0; c < columns; ++c)
-            line[c] = row >= starts[c] ? colour : background;
+        if (above)
+            std::memcpy(line, above, columns * sizeof *line);
+        else
+            fillBackground(line, false);
+        const auto r = static_cast<std::size_t>(row - bandTop);
+        for (int k = beginning[r]; k < beginning[r + 1]; ++k)
+            line[byRow[static_cast<std::size_t>(k)]] = colour;
+        above = line;
     }
+}
+
+std::vector<SpriteSpan> spriteSpans(const Sprite &sprite)
+{
+    std::vector<SpriteSpan> spans(static_cast<std::size_t>(std::max(sprite.height, 0)));
+    for (int row = 0; row < sprite.height; ++row) {
+        const std::uint32_t *line = sprite.pixels + row * sprite.stride;
+        int begin = 0;
+        while (begin < sprite.width && (line[begin] >> 24) == 0)
+            ++begin;
+        int end = sprite.width;
+        while (end > begin && (line[end - 1] >> 24) == 0)
+            --end;
+        spans[static_cast<std::size_t>(row)]
+            = begin < end ? SpriteSpan { begin, end } : SpriteSpan {};
+    }
+    return spans;
 }
 
 void blendSprite(PixelRows rows, const Sprite &sprite, int x, int y, const PixelArea &area)
@@ -168,7 +226,14 @@ void blendSprite(PixelRows rows, const Sprite &sprite, int x, int y, const Pixel
     for (int row = top; row < bottom; ++row) {
         std::uint32_t *line = rows.pixels + row * rows.stride;
         const std::uint32_t *over = sprite.pixels + (row - y) * sprite.stride;
-        for (int column = left; column < right; ++column) {
+        int first = left;
+        int last = right;
+        if (sprite.spans) {
+            const SpriteSpan span = sprite.spans[row - y];
+            first = std::max(first, x + span.begin);
+            last = std::min(last, x + span.end);
+        }
+        for (int column = first; column < last; ++column) {
             const std::uint32_t src = over[column - x];
             const unsigned alpha = src >> 24;
             if (alpha == 0)

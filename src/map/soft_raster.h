@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <span>
+#include <vector>
 
 namespace orvanel {
 
@@ -34,6 +35,14 @@ void drawSoftLine(
 void fillUnder(PixelRows rows, std::span<const ViewPoint> outline, double bottom, std::uint32_t rgb,
     std::uint32_t backgroundRgb, int fromX = 0);
 
+// The columns [begin, end) of one row of a sprite outside which the row is wholly clear.
+struct SpriteSpan
+{
+    int begin = 0;
+    int end = 0;
+    friend bool operator==(const SpriteSpan &, const SpriteSpan &) = default;
+};
+
 // A small picture of premultiplied 0xAARRGGBB pixels.
 struct Sprite
 {
@@ -41,7 +50,12 @@ struct Sprite
     int width = 0;
     int height = 0;
     std::ptrdiff_t stride = 0;
+    // Where known, one span a row, so that a round sprite's clear corners cost nothing.
+    const SpriteSpan *spans = nullptr;
 };
+
+// The span of each of the sprite's rows, an empty one where the whole row is clear.
+std::vector<SpriteSpan> spriteSpans(const Sprite &sprite);
 
 // A rectangle of pixels, right and bottom outside it; all of them by default.
 struct PixelArea

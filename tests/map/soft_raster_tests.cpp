@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <tuple>
 #include <vector>
 
 namespace orvanel {
@@ -119,6 +121,43 @@ TEST(SoftRaster, TheBandFillsUnderItsOutlineAndTheBackgroundElsewhere)
     EXPECT_EQ(plain.pixels, std::vector<std::uint32_t>(24, 0xff000000u | grey));
 }
 
+TEST(SoftRaster, TheBandIsTheSameAsEachPixelByItsColumnsOutline)
+{
+    // A jagged outline: up, down below the bottom, off the top, flat, with points a column
+    // apart and several in one column; each pixel by the rule, whichever column drawing starts.
+    const std::vector<ViewPoint> outline { { 1.2, 9 }, { 3, 2.5 }, { 4.4, 12.6 }, { 5.1, 15 },
+        { 5.9, -3 }, { 8, 4.5 }, { 8.3, 4.5 }, { 11.5, 7.49 }, { 13.2, 0.51 }, { 17.6, 10 } };
+    const double bottom = 11.7;
+    const std::uint32_t ground = 0xb09670;
+    const std::uint32_t grey = 0x808080;
+    for (const int fromX : { 0, 3, 5, 9, 19 }) {
+        Picture fast(20, 14);
+        fillUnder(fast.rows(), outline, bottom, ground, grey, fromX);
+        for (int x = 0; x < fast.width; ++x) {
+            const double cx = x + 0.5;
+            // The outline's height over the column's centre, where it spans it.
+            std::optional<double> top;
+            for (std::size_t i = 0; i + 1 < outline.size(); ++i) {
+                const ViewPoint p = outline[i];
+                const ViewPoint q = outline[i + 1];
+                if (cx >= outline.front().x && cx <= outline.back().x && (i == 0 || p.x < cx)
+                    && q.x >= cx) {
+                    top = q.x > p.x ? p.y + (cx - p.x) / (q.x - p.x) * (q.y - p.y)
+                                    : std::min(p.y, q.y);
+                    break;
+                }
+            }
+            for (int y = 0; y < fast.height; ++y) {
+                const double cy = y + 0.5;
+                const std::uint32_t wanted = x < fromX ? white
+                    : top && cy >= *top && cy < bottom ? 0xff000000u | ground
+                                                       : 0xff000000u | grey;
+                ASSERT_EQ(fast.at(x, y), wanted) << "from " << fromX << " at " << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST(SoftRaster, SpritesBlendOverThePicture)
 {
     // Transparent, half covered with a premultiplied half of red, and opaque blue.
@@ -136,6 +175,29 @@ TEST(SoftRaster, SpritesBlendOverThePicture)
     EXPECT_EQ(picture.at(3, 2), white) << "left of the area";
     EXPECT_EQ(picture.at(4, 2), white) << "below it";
     EXPECT_EQ(picture.at(4, 1), 0xffff7f7fu);
+}
+
+TEST(SoftRaster, ASpritesSpansLeaveItsPixelsAsTheyWere)
+{
+    // A ring, clear in its corners and its middle, and a row wholly clear.
+    const std::uint32_t c = 0x00000000;
+    const std::uint32_t h = 0x80800000;
+    const std::uint32_t o = 0xff0000ff;
+    const std::vector<std::uint32_t> ring { c, h, o, h, c, h, o, c, o, h, c, c, c, c, c, c, h, o, h,
+        c };
+    const Sprite plain { ring.data(), 5, 4, 5 };
+    const std::vector<SpriteSpan> spans = spriteSpans(plain);
+    EXPECT_EQ(spans, (std::vector<SpriteSpan> { { 1, 4 }, { 0, 5 }, {}, { 1, 4 } }));
+    Sprite spanned = plain;
+    spanned.spans = spans.data();
+    for (const auto &[x, y, area] : { std::tuple { 1, 1, PixelArea {} },
+             std::tuple { -2, 3, PixelArea {} }, std::tuple { 3, -1, PixelArea { 4, 0, 7, 3 } } }) {
+        Picture withSpans(7, 5);
+        Picture without(7, 5);
+        blendSprite(withSpans.rows(), spanned, x, y, area);
+        blendSprite(without.rows(), plain, x, y, area);
+        EXPECT_EQ(withSpans.pixels, without.pixels) << "at " << x << ", " << y;
+    }
 }
 
 } // namespace

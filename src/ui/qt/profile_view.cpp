@@ -109,17 +109,18 @@ int ProfileView::reachLeft(std::size_t gates, qreal ratio) const
     return std::max({ number, dot, 3 }) + 2;
 }
 
-const QImage &ProfileView::dot(double x, double y, qreal ratio)
+Sprite ProfileView::dot(double x, double y, qreal ratio)
 {
     // A quarter of a pixel is as near as the eye tells a dot's place; the sixteen pictures
     // are drawn once, and a dot is then a small blend instead of an ellipse rasterised anew.
     if (m_dotRatio != ratio) {
-        m_dots.fill(QImage());
+        m_dots.fill(Dot {});
         m_dotRatio = ratio;
     }
     const int phaseX = static_cast<int>((x - std::floor(x)) * dotPhases);
     const int phaseY = static_cast<int>((y - std::floor(y)) * dotPhases);
-    QImage &image = m_dots[static_cast<std::size_t>(phaseY * dotPhases + phaseX)];
+    Dot &kept = m_dots[static_cast<std::size_t>(phaseY * dotPhases + phaseX)];
+    QImage &image = kept.image;
     if (image.isNull()) {
         const int reach = dotReach(ratio);
         image = QImage(2 * reach + 2, 2 * reach + 2, QImage::Format_ARGB32_Premultiplied);
@@ -133,8 +134,11 @@ const QImage &ProfileView::dot(double x, double y, qreal ratio)
             dotRadius * ratio, dotRadius * ratio);
         painter.end();
         image.setDevicePixelRatio(ratio);
+        kept.spans = spriteSpans(spriteOf(image));
     }
-    return image;
+    Sprite sprite = spriteOf(image);
+    sprite.spans = kept.spans.data();
+    return sprite;
 }
 
 const ProfileView::Number &ProfileView::number(int index)
@@ -218,8 +222,8 @@ void ProfileView::paintProfile(QImage &picture, qreal ratio, int fromX)
         const ViewPoint centre = inPixels(frame.toView({ gate.x, *gate.elevation }));
         if (!reaches((centre.x + reach) / ratio))
             continue;
-        const QImage &image = dot(centre.x, centre.y, ratio);
-        blendSprite(rows, spriteOf(image), static_cast<int>(std::floor(centre.x)) - reach,
+        blendSprite(rows, dot(centre.x, centre.y, ratio),
+            static_cast<int>(std::floor(centre.x)) - reach,
             static_cast<int>(std::floor(centre.y)) - reach, PixelArea { fromPixel });
     }
 

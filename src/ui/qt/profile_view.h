@@ -3,6 +3,7 @@
 #pragma once
 
 #include "map/route_model.h"
+#include "map/soft_raster.h"
 
 #include <QImage>
 #include <QStaticText>
@@ -67,8 +68,9 @@ private:
     // How far left of a gate's place its dot and number reach, in the view's pixels.
     int reachLeft(std::size_t gates, qreal ratio) const;
     // The dot whose centre is at this place in pixels of this ratio, drawn at the place's
-    // quarter-pixel phase with its centre that far into the pixel at (dotReach, dotReach).
-    const QImage &dot(double x, double y, qreal ratio);
+    // quarter-pixel phase with its centre that far into the pixel at (dotReach, dotReach); as a
+    // sprite with its rows' spans, valid until the ratio changes.
+    Sprite dot(double x, double y, qreal ratio);
     const Number &number(int index);
     static int dotReach(qreal ratio);
 
@@ -76,7 +78,12 @@ private:
     QImage m_picture;
     // The profile the picture shows; none when it must be drawn whole.
     std::shared_ptr<const ElevationProfile> m_drawn;
-    std::array<QImage, dotPhases * dotPhases> m_dots;
+    struct Dot
+    {
+        QImage image;
+        std::vector<SpriteSpan> spans;
+    };
+    std::array<Dot, dotPhases * dotPhases> m_dots;
     qreal m_dotRatio = 0;
     std::vector<Number> m_numbers;
 };
