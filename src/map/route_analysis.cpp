@@ -8,24 +8,78 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <numbers>
+#include <string_view>
+#include <system_error>
 #include <tuple>
 
 namespace orvanel {
 
 namespace {
 
-std::string legName(const ElevationProfile &profile, const ProfileLeg &leg)
+// A short text in place, for the parts of a finding's text: a check of a long track writes
+// hundreds of texts, and each part in a string of its own cost an allocation or two more.
+class Part
 {
-    return "race gates " + std::to_string(profile.gates()[leg.from].index + 1) + " to "
-        + std::to_string(profile.gates()[leg.to].index + 1);
+public:
+    void append(std::string_view text)
+    {
+        const std::size_t size = std::min(text.size(), sizeof m_text - m_size);
+        std::copy_n(text.data(), size, m_text + m_size);
+        m_size += size;
+    }
+    void append(int number)
+    {
+        const auto [end, failed] = std::to_chars(m_text + m_size, m_text + sizeof m_text, number);
+        if (failed == std::errc {})
+            m_size = static_cast<std::size_t>(end - m_text);
+    }
+    operator std::string_view() const { return { m_text, m_size }; }
+
+private:
+    char m_text[48];
+    std::size_t m_size = 0;
+};
+
+Part gateLabel(const GateRef &gate, bool capital)
+{
+    Part part;
+    part.append(gate.list == MapList::Race ? (capital ? "Race gate " : "race gate ")
+                                           : (capital ? "Non-race gate " : "non-race gate "));
+    part.append(gate.index + 1);
+    return part;
+}
+
+Part legName(const ElevationProfile &profile, const ProfileLeg &leg)
+{
+    Part part;
+    part.append("race gates ");
+    part.append(profile.gates()[leg.from].index + 1);
+    part.append(" to ");
+    part.append(profile.gates()[leg.to].index + 1);
+    return part;
+}
+
+// The parts one after another, in one allocation.
+std::string joined(std::initializer_list<std::string_view> parts)
+{
+    std::size_t size = 0;
+    for (const std::string_view part : parts)
+        size += part.size();
+    std::string text;
+    text.reserve(size);
+    for (const std::string_view part : parts)
+        text += part;
+    return text;
 }
 
 std::string pointText(MapPoint point)
 {
-    return routeNumber(point.x) + ", " + routeNumber(point.y);
+    return joined({ routeNumber(point.x), ", ", routeNumber(point.y) });
 }
 
 // Gathers the findings kind by kind, at most the limit of each, and notes a kind that had more.
@@ -89,24 +143,27 @@ void checkLists(const RouteInput &input, Findings &findings)
         const GateRef ref { MapList::Race, static_cast<int>(i) };
         if (!input.race[i].geometry)
             findings.add({ FindingKind::NotDrawn, { ref },
-                gateName(ref, true) + " is not drawn: its posts are not on the map", {} });
+                joined({ gateLabel(ref, true), " is not drawn: its posts are not on the map" }),
+                {} });
         if (i == 0 && !input.race[i].startPole)
             findings.add({ FindingKind::StartPole, { ref },
                 "The race list does not begin with a start pole", {} });
         if (i > 0 && input.race[i].startPole)
             findings.add({ FindingKind::StartPole, { ref },
-                gateName(ref, true) + " is a start pole, but only the first race gate may be one",
+                joined({ gateLabel(ref, true),
+                    " is a start pole, but only the first race gate may be one" }),
                 {} });
     }
     for (std::size_t i = 0; i < input.other.size(); ++i) {
         const GateRef ref { MapList::Other, static_cast<int>(i) };
         if (!input.other[i].geometry)
             findings.add({ FindingKind::NotDrawn, { ref },
-                gateName(ref, true) + " is not drawn: its posts are not on the map", {} });
+                joined({ gateLabel(ref, true), " is not drawn: its posts are not on the map" }),
+                {} });
         if (input.other[i].startPole)
             findings.add({ FindingKind::StartPole, { ref },
-                gateName(ref, true)
-                    + " is a start pole, but the start pole belongs first in the race list",
+                joined({ gateLabel(ref, true),
+                    " is a start pole, but the start pole belongs first in the race list" }),
                 {} });
     }
 }
@@ -135,7 +192,7 @@ void checkFacing(const RouteInput &input, const ElevationProfile &profile, Findi
         if (degrees > route::facingLimitDegrees) {
             const GateRef ref { MapList::Race, gates[k].index };
             findings.add({ FindingKind::Facing, { ref },
-                gateName(ref, true) + " faces away from the route", {} });
+                joined({ gateLabel(ref, true), " faces away from the route" }), {} });
         }
     }
 }
@@ -184,7 +241,7 @@ void checkCrossingGates(const std::vector<ListedGate> &drawn, Findings &findings
         const GateRef a = drawn[i].ref;
         const GateRef b = drawn[j].ref;
         findings.add({ FindingKind::CrossingGates, { a, b },
-            gateName(a, true) + " crosses " + gateName(b, false), point });
+            joined({ gateLabel(a, true), " crosses ", gateLabel(b, false) }), point });
     }
 }
 
@@ -201,8 +258,8 @@ void checkCrossingRoute(const ElevationProfile &profile, Findings &findings)
         findings.add({ FindingKind::CrossingRoute,
             { GateRef { MapList::Race, profile.gates()[legs[i].from].index },
                 GateRef { MapList::Race, profile.gates()[legs[j].from].index } },
-            "The route crosses itself: " + legName(profile, legs[i]) + " and "
-                + legName(profile, legs[j]),
+            joined({ "The route crosses itself: ", legName(profile, legs[i]), " and ",
+                legName(profile, legs[j]) }),
             point });
     }
 }
@@ -289,7 +346,7 @@ void checkStacked(const std::vector<ListedGate> &drawn, Findings &findings)
         const GateRef a = drawn[i].ref;
         const GateRef b = drawn[j].ref;
         findings.add({ FindingKind::StackedGates, { a, b },
-            gateName(a, true) + " stands on " + gateName(b, false), {} });
+            joined({ gateLabel(a, true), " stands on ", gateLabel(b, false) }), {} });
     }
 }
 
@@ -310,14 +367,8 @@ void checkGround(const RouteInput &input, const ElevationProfile &profile, Findi
             if (!findings.room(FindingKind::OffGround))
                 break;
             const GateRef ref { list, static_cast<int>(i) };
-            static constexpr std::string_view off = " stands off the ground: ";
-            std::string name = gateName(ref, true);
-            std::string text;
-            text.reserve(name.size() + off.size() + posts->size());
-            text += name;
-            text += off;
-            text += *posts;
-            findings.add({ FindingKind::OffGround, { ref }, std::move(text), {} });
+            findings.add({ FindingKind::OffGround, { ref },
+                joined({ gateLabel(ref, true), " stands off the ground: ", *posts }), {} });
         }
     }
     for (const ProfileLeg &leg : profile.legs()) {
@@ -326,8 +377,8 @@ void checkGround(const RouteInput &input, const ElevationProfile &profile, Findi
         findings.add({ FindingKind::BuriedLeg,
             { GateRef { MapList::Race, profile.gates()[leg.from].index },
                 GateRef { MapList::Race, profile.gates()[leg.to].index } },
-            "The leg of " + legName(profile, leg) + " runs into the ground at "
-                + pointText(*leg.buriedAt),
+            joined({ "The leg of ", legName(profile, leg), " runs into the ground at ",
+                pointText(*leg.buriedAt) }),
             leg.buriedAt });
     }
 }
@@ -372,9 +423,7 @@ const char *findingKindName(FindingKind kind)
 
 std::string gateName(const GateRef &gate, bool capital)
 {
-    const char *kind = gate.list == MapList::Race ? (capital ? "Race gate " : "race gate ")
-                                                  : (capital ? "Non-race gate " : "non-race gate ");
-    return kind + std::to_string(gate.index + 1);
+    return std::string(std::string_view(gateLabel(gate, capital)));
 }
 
 RouteAnalysis analyseRoute(const RouteInput &input)
