@@ -72,6 +72,7 @@ qt_csv="$results/qt.csv"
 rm -f "$qt_csv"
 if [ -x "$bin/qt_bench" ]; then
     QT_QPA_PLATFORM=offscreen "$bin/qt_bench" "${gbench_flags[@]}" --benchmark_out="$qt_csv" \
+        --benchmark_filter=-Count/ \
         >"$results/qt.txt" 2>&1 || echo "qt_bench failed; see $results/qt.txt"
 else
     echo "qt_bench was not built"
@@ -179,6 +180,27 @@ if command -v valgrind >/dev/null && [ -x "$bin/bench_calibration" ] && [ -n "${
     calibration_ir="$(instructions calibration "$bin/bench_calibration" || true)"
 else
     echo "the instruction count did not run (valgrind, bench_calibration or Xvfb missing)"
+fi
+
+# Instructions per Plot with the map open over a height map, 199 gates, the route panel open and
+# closed: callgrind counts only the Plots themselves, which the load cannot move.
+echo "== Instructions per Plot under callgrind (route panel open and closed)"
+plot_instructions() {
+    local which="$1" out="$results/callgrind.plot.$1.out"
+    rm -f "$out"
+    local plots
+    plots="$(QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --collect-atstart=no \
+        --toggle-collect='*countedPlot*' --callgrind-out-file="$out" "$bin/qt_bench" \
+        --benchmark_filter="^Count/plot/$which/" 2>>"$results/callgrind.err" |
+        sed -n 's/.*plots=\([0-9]*\).*/\1/p' | head -n 1)"
+    [ -f "$out" ] && [ -n "$plots" ] &&
+        awk -v n="$plots" '/^summary:/ { printf "%.0f", $2 / n; exit }' "$out"
+}
+route_plot_ir=""
+plain_plot_ir=""
+if command -v valgrind >/dev/null && [ -x "$bin/qt_bench" ]; then
+    route_plot_ir="$(plot_instructions route || true)"
+    plain_plot_ir="$(plot_instructions noRoute || true)"
 fi
 
 column_of() { awk -v n="$1" -v c="$2" '$1 == n { print $c }' "$process_log"; }
@@ -323,6 +345,10 @@ instruction_ratio="$(ratio "$program_ir" "$calibration_ir" || true)"
 row "calibration: instructions to the first frame" "$(fmt "$calibration_ir")" ""
 row "orvanel: instructions to the first frame" "$(fmt "$program_ir")" ""
 row "instruction ratio" "$(fmt "$instruction_ratio")" "<= 0.95"
+echo "Plot with the map open over a height map, 199 gates, under callgrind (instructions)"
+row "route panel open: per Plot" "$(fmt "$route_plot_ir")" "(information: no load moves it)"
+row "route panel closed: per Plot" "$(fmt "$plain_plot_ir")" ""
+row "open to closed" "$(fmt "$(ratio "$route_plot_ir" "$plain_plot_ir" || true)")" ""
 
 read -r worst_name worst_value <<<"$(worst "${actions_100[@]}")"
 check "every headless user action at 100 entries (worst: $worst_name)" \
