@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "soft_raster.h"
 
+#include "fast_floor.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -29,20 +31,15 @@ bool finite(ViewPoint p)
     return std::isfinite(p.x) && std::isfinite(p.y);
 }
 
-// Pixel indices from coordinates, held far enough inside an int's range; by truncation, which
-// a plain x86-64 build does in one step where std::floor takes several.
+// Pixel indices from coordinates, held far enough inside an int's range.
 int floorOf(double v)
 {
-    const double held = std::clamp(v, -1e6, 1e6);
-    const int whole = static_cast<int>(held);
-    return whole - (held < whole);
+    return static_cast<int>(fastFloor(std::clamp(v, -1e6, 1e6)));
 }
 
 int ceilOf(double v)
 {
-    const double held = std::clamp(v, -1e6, 1e6);
-    const int whole = static_cast<int>(held);
-    return whole + (held > whole);
+    return static_cast<int>(-fastFloor(-std::clamp(v, -1e6, 1e6)));
 }
 
 } // namespace
