@@ -5,9 +5,9 @@
 #include "editor.h"
 #include "map/ground_marks.h"
 #include "map/map_zoom.h"
-#include "map/route_model.h"
 #include "map/track_map.h"
 #include "map_tool.h"
+#include "route/route_model.h"
 #include "track_height_map.h"
 
 #include <functional>
@@ -34,7 +34,7 @@ enum class MapMenu { None, Popup, GroundMenu };
 // pointer and the status line, and offers every map action as a method on view coordinates
 // (pixels of the whole map at the zoom, from its top-left corner). Tests and the map window
 // drive the map only through it.
-class MapEditor
+class MapEditor : public MapToolHost
 {
 public:
     enum class Tool { Place, Edit };
@@ -46,13 +46,13 @@ public:
     MapEditor(const MapEditor &) = delete;
     MapEditor &operator=(const MapEditor &) = delete;
 
-    Editor &editor() { return m_editor; }
+    Editor &editor() override { return m_editor; }
     EditorState &state() { return m_editor.state(); }
-    const TrackMap &trackMap() const { return m_map; }
-    const MapZoom &zoom() const { return m_zoom; }
+    const TrackMap &trackMap() const override { return m_map; }
+    const MapZoom &zoom() const override { return m_zoom; }
     const GroundMarks &marks() const { return m_marks; }
     // Nothing when no height map is loaded.
-    const HeightMap *heightMap() const { return m_heightMap.heightMap(); }
+    const HeightMap *heightMap() const override { return m_heightMap.heightMap(); }
     // One more after every load and clear, so a view knows when its picture of it is old.
     int heightMapGeneration() const { return m_heightMapGeneration; }
 
@@ -69,7 +69,7 @@ public:
     bool key(MapKey key);
     // A move narrower than this many pixels (across plus down) after a press is no drag.
     void setDragDistance(int pixels) { m_dragDistance = pixels; }
-    int dragDistance() const { return m_dragDistance; }
+    int dragDistance() const override { return m_dragDistance; }
 
     Tool tool() const { return m_tool; }
     const MapTool &currentTool() const { return *m_tools[toolSlot(m_tool)]; }
@@ -126,15 +126,15 @@ public:
 
     // The gate's entry in the list that takes input, rewritten and selected, after a snapshot
     // taken as Replace takes it. Counters, count line and fields stay as they are.
-    bool rewriteEntry(MapList list, int index, const std::string &line);
+    bool rewriteEntry(MapList list, int index, const std::string &line) override;
     // Whether the list takes input, so that its gates can be edited.
-    bool takesInput(MapList list) const { return m_map.currentList() == list; }
-    GateList &gateList(MapList list);
+    bool takesInput(MapList list) const override { return m_map.currentList() == list; }
+    GateList &gateList(MapList list) override;
     // What the tools write into the status line; empty for nothing.
-    void setToolNote(std::string note);
-    void runPlot();
+    void setToolNote(std::string note) override;
+    void runPlot() override;
     // Something a tool shows changed.
-    void toolChanged() { changed.emit(MapUpdate::Overlay); }
+    void toolChanged() override { changed.emit(MapUpdate::Overlay); }
 
     Signal<MapUpdate> changed;
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Orvanel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/numbers.h"
-#include "map/profile_frame.h"
+#include "route/profile_frame.h"
 #include "ui/qt/profile_view.h"
 #include "ui/qt/route_panel.h"
 #include "window_fixture.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "map/map_zoom.h"
-#include "map/route_model.h"
+#include "route/route_model.h"
 
 #include <QColor>
 #include <QImage>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "map/route_model.h"
+#include "route/route_model.h"
 
 #include <QWidget>
 
