@@ -4,6 +4,7 @@
 
 #include "core/undo.h"
 #include "edit_tool.h"
+#include "lay_tool.h"
 #include "map/entry_rewrite.h"
 #include "place_tool.h"
 
@@ -33,6 +34,7 @@ MapEditor::MapEditor(Editor &editor, Prompts &prompts, TrackHeightMap::ImageDeco
 {
     m_tools[toolSlot(Tool::Place)] = std::make_unique<PlaceTool>(*this);
     m_tools[toolSlot(Tool::Edit)] = std::make_unique<EditTool>(*this);
+    m_tools[toolSlot(Tool::Lay)] = std::make_unique<LayTool>(*this);
     m_marks.reset(heightMap(), m_map);
 
     // Connected after the track map's own subscriptions, so its layers have followed the change.
@@ -80,6 +82,29 @@ void MapEditor::runPlot()
         m_editor.plot();
 }
 
+void MapEditor::runAction(const std::function<void()> &steps)
+{
+    if (m_runAction)
+        m_runAction(steps);
+    else
+        steps();
+}
+
+int MapEditor::laySpacing() const
+{
+    return static_cast<const LayTool &>(*m_tools[toolSlot(Tool::Lay)]).spacing();
+}
+
+void MapEditor::setLaySpacing(int cells)
+{
+    static_cast<LayTool &>(tool(Tool::Lay)).setSpacing(cells);
+}
+
+void MapEditor::doubleClick(ViewPoint at)
+{
+    tool(m_tool).doubleClick(at);
+}
+
 void MapEditor::press(ViewPoint at)
 {
     tool(m_tool).press(at);
@@ -113,7 +138,8 @@ void MapEditor::hover(ViewPoint at)
 {
     m_pointer = m_zoom.toMap(at);
     m_hovered = m_map.gateAt(m_zoom, at);
-    changed.emit(MapUpdate::Status);
+    // A tool that draws to the pointer draws again; else only the status line is new.
+    changed.emit(tool(m_tool).hover(at) ? MapUpdate::Overlay : MapUpdate::Status);
 }
 
 void MapEditor::leave()
@@ -132,7 +158,7 @@ void MapEditor::chooseTool(Tool which)
 {
     if (which == m_tool)
         return;
-    tool(m_tool).cancel();
+    tool(m_tool).putDown();
     m_tool = which;
     m_toolNote.clear();
     changed.emit(MapUpdate::Overlay);
