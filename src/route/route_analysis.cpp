@@ -421,6 +421,13 @@ const char *findingKindName(FindingKind kind)
     return "";
 }
 
+std::string findingKindTip(FindingKind kind)
+{
+    if (kind == FindingKind::Facing)
+        return "Facing: F in the Edit tool turns the selected gate about";
+    return findingKindName(kind);
+}
+
 std::string gateName(const GateRef &gate, bool capital)
 {
     return std::string(std::string_view(gateLabel(gate, capital)));

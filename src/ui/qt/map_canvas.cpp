@@ -34,6 +34,8 @@ constexpr QColor ground(150, 150, 150);
 constexpr QColor gridLine(132, 132, 132);
 constexpr QColor highlight(255, 255, 0);
 constexpr QColor routeColour(70, 70, 210);
+// The line the Lay tool draws: bright over the grey ground and every height map.
+constexpr QColor sketchColour(255, 120, 255);
 constexpr int gridStep = 16;
 constexpr double postRadius = 3;
 constexpr int spriteHalf = 6;
@@ -349,6 +351,30 @@ void MapCanvas::paintEvent(QPaintEvent *)
     }
     if (const auto preview = m_map.preview())
         paintDashedGate(painter, *preview, m_map.trackMap().currentList());
+    if (const ToolSketch *sketch = m_map.sketch())
+        paintSketch(painter, *sketch);
+}
+
+void MapCanvas::paintSketch(QPainter &painter, const ToolSketch &sketch) const
+{
+    const MapList which = m_map.trackMap().currentList();
+    std::vector<QPointF> points;
+    points.reserve(sketch.line.size() + 1);
+    for (const MapPoint &p : sketch.line)
+        points.push_back(shown(zoom(), p));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(sketchColour, 1.5, Qt::DashLine));
+    painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+    if (sketch.pointer && !points.empty()) {
+        painter.setPen(QPen(sketchColour, 1, Qt::DotLine));
+        painter.drawLine(points.back(), shown(zoom(), *sketch.pointer));
+    }
+    // The points themselves, small, so that Backspace shows what it takes back.
+    painter.setPen(QPen(sketchColour, 1));
+    for (const QPointF &p : points)
+        painter.drawRect(QRectF(p.x() - 2, p.y() - 2, 4, 4));
+    for (const GateGeometry &gate : sketch.gates)
+        paintDashedGate(painter, gate, which);
 }
 
 void MapCanvas::paintDashedGate(QPainter &painter, const GateGeometry &gate, MapList which) const
@@ -645,6 +671,16 @@ void MapCanvas::mousePressEvent(QMouseEvent *event)
     default:
         QWidget::mousePressEvent(event);
     }
+}
+
+void MapCanvas::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    m_map.doubleClick(viewPoint(event->position()));
 }
 
 void MapCanvas::mouseMoveEvent(QMouseEvent *event)

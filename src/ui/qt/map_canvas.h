@@ -64,6 +64,7 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
@@ -93,6 +94,8 @@ private:
         QPainter &painter, std::optional<MapList> only = std::nullopt, int from = 0) const;
     void paintNumber(QPainter &painter, QPoint at, std::size_t number) const;
     void paintDashedGate(QPainter &painter, const GateGeometry &gate, MapList which) const;
+    // A tool's line, its leg on to the pointer and the gates it would lay, dashed.
+    void paintSketch(QPainter &painter, const ToolSketch &sketch) const;
 
     MapEditor &m_map;
     QMenu &m_popup;

@@ -134,7 +134,7 @@ void RoutePanel::refresh()
     // "No findings" is a row to read, not to choose.
     const Qt::ItemFlags flags = none ? Qt::ItemFlags(Qt::ItemIsEnabled) : QListWidgetItem().flags();
     const auto describe = [flags](QListWidgetItem &item, const Wanted &row) {
-        item.setToolTip(row.kind ? QString::fromLatin1(findingKindName(*row.kind)) : QString());
+        item.setToolTip(row.kind ? toQString(findingKindTip(*row.kind)) : QString());
         if (item.flags() != flags)
             item.setFlags(flags);
     };
