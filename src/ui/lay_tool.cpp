@@ -126,6 +126,7 @@ const ToolSketch *LayTool::sketch() const
             if (const auto gate = placeGate(station.middle, heading, radius))
                 m_sketch.gates.push_back(gate->geometry);
         }
+        ++m_sketch.generation;
         m_sketchStale = false;
     }
     m_sketch.pointer = m_pointer;

@@ -27,6 +27,9 @@ struct ToolSketch
     std::vector<MapPoint> line;
     std::optional<MapPoint> pointer;
     std::vector<GateGeometry> gates;
+    // One more whenever the line or its gates change (not the pointer), so that a view may
+    // keep its picture of them until then.
+    int generation = 0;
 };
 
 // What a tool may see of the map and do to it: the tools stand below the map editor, which holds

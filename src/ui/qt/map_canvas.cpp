@@ -355,26 +355,42 @@ void MapCanvas::paintEvent(QPaintEvent *)
         paintSketch(painter, *sketch);
 }
 
-void MapCanvas::paintSketch(QPainter &painter, const ToolSketch &sketch) const
+void MapCanvas::paintSketch(QPainter &painter, const ToolSketch &sketch)
 {
     const MapList which = m_map.trackMap().currentList();
-    std::vector<QPointF> points;
-    points.reserve(sketch.line.size() + 1);
-    for (const MapPoint &p : sketch.line)
-        points.push_back(shown(zoom(), p));
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(sketchColour, 1.5, Qt::DashLine));
-    painter.drawPolyline(points.data(), static_cast<int>(points.size()));
-    if (sketch.pointer && !points.empty()) {
-        painter.setPen(QPen(sketchColour, 1, Qt::DotLine));
-        painter.drawLine(points.back(), shown(zoom(), *sketch.pointer));
+    const QSize pixels = QSize(zoom().viewSize(), zoom().viewSize()) * devicePixelRatioF();
+    // The line and its gates are kept in a picture of their own until they change: a pointer
+    // move draws only the last leg on to the pointer over it.
+    if (m_sketchPicture.size() != pixels || m_sketchGeneration != sketch.generation
+        || m_sketchList != which) {
+        if (m_sketchPicture.size() != pixels) {
+            m_sketchPicture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            m_sketchPicture.setDevicePixelRatio(devicePixelRatioF());
+        }
+        m_sketchPicture.fill(Qt::transparent);
+        QPainter kept(&m_sketchPicture);
+        kept.setRenderHint(QPainter::Antialiasing);
+        std::vector<QPointF> points;
+        points.reserve(sketch.line.size());
+        for (const MapPoint &p : sketch.line)
+            points.push_back(shown(zoom(), p));
+        kept.setBrush(Qt::NoBrush);
+        kept.setPen(QPen(sketchColour, 1.5, Qt::DashLine));
+        kept.drawPolyline(points.data(), static_cast<int>(points.size()));
+        // The points themselves, small, so that Backspace shows what it takes back.
+        kept.setPen(QPen(sketchColour, 1));
+        for (const QPointF &p : points)
+            kept.drawRect(QRectF(p.x() - 2, p.y() - 2, 4, 4));
+        for (const GateGeometry &gate : sketch.gates)
+            paintDashedGate(kept, gate, which);
+        m_sketchGeneration = sketch.generation;
+        m_sketchList = which;
     }
-    // The points themselves, small, so that Backspace shows what it takes back.
-    painter.setPen(QPen(sketchColour, 1));
-    for (const QPointF &p : points)
-        painter.drawRect(QRectF(p.x() - 2, p.y() - 2, 4, 4));
-    for (const GateGeometry &gate : sketch.gates)
-        paintDashedGate(painter, gate, which);
+    painter.drawImage(0, 0, m_sketchPicture);
+    if (sketch.pointer && !sketch.line.empty()) {
+        painter.setPen(QPen(sketchColour, 1, Qt::DotLine));
+        painter.drawLine(shown(zoom(), sketch.line.back()), shown(zoom(), *sketch.pointer));
+    }
 }
 
 void MapCanvas::paintDashedGate(QPainter &painter, const GateGeometry &gate, MapList which) const

@@ -95,7 +95,7 @@ private:
     void paintNumber(QPainter &painter, QPoint at, std::size_t number) const;
     void paintDashedGate(QPainter &painter, const GateGeometry &gate, MapList which) const;
     // A tool's line, its leg on to the pointer and the gates it would lay, dashed.
-    void paintSketch(QPainter &painter, const ToolSketch &sketch) const;
+    void paintSketch(QPainter &painter, const ToolSketch &sketch);
 
     MapEditor &m_map;
     QMenu &m_popup;
@@ -121,6 +121,10 @@ private:
     QImage m_highlight;
     QImage m_markSprite;
     std::array<QImage, 10> m_digits; // the race numbers, digit by digit
+    // A tool's line and gates, as they were at that generation of theirs, for that list.
+    QImage m_sketchPicture;
+    int m_sketchGeneration = -1;
+    MapList m_sketchList = MapList::Race;
 };
 
 } // namespace orvanel
