@@ -256,6 +256,29 @@ TEST_F(RouteWindow, MarksKeptOverTheMapAsPlotsAndUndoAddAndTakeThemShowAsAWholeD
     EXPECT_TRUE(marksChanged) << "the steps add or take away marks";
 }
 
+TEST_F(RouteWindow, APlotWithThePanelOpenSendsOneUpdateAndRunsOneAnalysis)
+{
+    toggleWithKey();
+    ASSERT_EQ(checkRows().size(), 2u);
+    canvas->grab();
+    activate(window.get());
+    retype("X1val", "180");
+    QApplication::processEvents();
+    int updates = 0;
+    const Connection counting
+        = map->mapEditor().changed.connect([&updates](MapUpdate) { ++updates; });
+    const RouteModel &model = map->mapEditor().routeCheck().model();
+    const std::uint64_t before = model.generation();
+    QTest::mouseClick(window->findChild<QPushButton *>("cmdPLOT"), Qt::LeftButton);
+    // The rows, the marks and the profile as the window shows them after it.
+    EXPECT_EQ(checkRows().size(), 3u);
+    canvas->grab();
+    QApplication::processEvents();
+    ASSERT_EQ(state().lstRace.size(), 5);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(model.generation() - before, 1u);
+}
+
 TEST_F(RouteWindow, SaveImageWritesTheViewAndTheShownProfileAsOnePng)
 {
     testing::TempFolder folder;
