@@ -242,7 +242,7 @@ TEST(LayTool, LaidGatesFaceForwardWithTheirMiddlesOnTheLine)
             EXPECT_NEAR((gate->left.x + right.x) / 2, stations[i].middle.x, 1e-3);
             EXPECT_NEAR((gate->left.y + right.y) / 2, stations[i].middle.y, 1e-3);
         }
-        for (const RouteFinding &finding : t.map.route().findings())
+        for (const RouteFinding &finding : t.map.routeCheck().model().findings())
             EXPECT_NE(finding.kind, FindingKind::Facing) << finding.text;
     }
 }
@@ -269,7 +269,7 @@ TEST(LayTool, ClicksKeysAndDoubleClickDrawAndLayTheLine)
     // The pointer draws the line on to it; it adds no gate.
     int overlays = 0;
     const Connection counting
-        = t.map.changed.connect([&](MapUpdate u) { overlays += u == MapUpdate::Overlay; });
+        = t.map.changed.connect([&](MapUpdate u) { overlays += has(u, MapUpdate::Preview); });
     t.map.hover(t.map.zoom().toView({ 150, 220 }));
     EXPECT_EQ(overlays, 1);
     EXPECT_EQ(t.map.sketch()->pointer, (MapPoint { 150, 220 }));
