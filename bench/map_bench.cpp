@@ -402,7 +402,7 @@ void zoomStep(benchmark::State &state)
 BENCHMARK(zoomStep)->Name("MapEditor/zoomStep")->Arg(10000)->UseManualTime();
 
 // The Lay tool drawing a line of 20 points across the map, at the spacing (4 to 128) whose
-// proposal is nearest 100 gates.
+// proposal is nearest 100 gates (101 with the last point's).
 void drawLayLine(GroundedWindow &w)
 {
     MapEditor &map = w.map();
@@ -439,7 +439,8 @@ void layPointerMove(benchmark::State &state)
 {
     GroundedWindow w(199);
     drawLayLine(w);
-    state.counters["gates"] = chooseSpacingForAHundredGates(w.map());
+    if (chooseSpacingForAHundredGates(w.map()) != 101)
+        state.SkipWithError("the line does not propose 101 gates");
     bool other = false;
     timeEach(
         state,
@@ -466,8 +467,10 @@ void layHundred(benchmark::State &state)
         || !w.window.trackMap()->routePanel()->isVisible())
         std::abort();
     drawLayLine(w);
+    // No counter here: every figure of the csv report must have the same ones.
     const int gates = chooseSpacingForAHundredGates(w.map());
-    state.counters["gates"] = gates;
+    if (gates != 101)
+        state.SkipWithError("the line does not propose 101 gates");
     const int before = w.window.editor().state().lstRace.size();
     timeEach(
         state,
