@@ -20,6 +20,7 @@ class QRadioButton;
 namespace orvanel {
 
 class FieldEdit;
+class HelpWindow;
 class MapEditor;
 class MapWindow;
 struct ControlRow;
@@ -46,6 +47,9 @@ public:
     MapEditor &mapEditor();
     // The compass square's right-click menu, made on first use.
     QMenu *compassMenu();
+    // "Orvanel Help", made on first use; none until then.
+    HelpWindow *helpWindow() const { return m_helpWindow.get(); }
+    void showHelp();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -62,6 +66,10 @@ private:
     void nameControls();
     void bind(const ControlRow &row, QWidget &widget);
     void bindTrackMap();
+    // Ctrl+O, Ctrl+S, Ctrl+N, Ctrl+Q and F1 in the window: the file commands as their buttons
+    // run them, the close question as the close button asks it, and the help.
+    void addWindowKeys(QWidget &window);
+    void describeCompass();
 
     // Runs one user action on the editor, then puts the focus back into the object type group
     // if the action disabled the option that had it.
@@ -84,6 +92,7 @@ private:
     std::unique_ptr<MapEditor> m_mapEditor;
     // A child window that shows the editor's state: it goes before the editor does.
     std::unique_ptr<MapWindow> m_trackMap;
+    std::unique_ptr<HelpWindow> m_helpWindow;
     Prompts &m_prompts;
 
     // Last, so they go first: the window's own Qt connections (their context), and every

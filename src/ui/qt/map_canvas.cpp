@@ -647,6 +647,15 @@ void MapCanvas::mousePressEvent(QMouseEvent *event)
     }
 }
 
+void MapCanvas::openMenu(MapMenu menu, ViewPoint at)
+{
+    const QPoint global = mapToGlobal(QPointF(at.x, at.y)).toPoint();
+    if (menu == MapMenu::Popup)
+        m_popup.popup(global);
+    else if (menu == MapMenu::GroundMenu)
+        m_groundMenu->popup(global);
+}
+
 void MapCanvas::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_panFrom && (event->buttons() & Qt::MiddleButton)) {

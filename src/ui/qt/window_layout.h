@@ -226,7 +226,7 @@ inline constexpr std::array accessibleNames {
     AccessibleRow { "Zelev",    "Label5",  nullptr,          "The elevation, worked out by Plot" },
     AccessibleRow { "Angle",    "Label6",  nullptr,          nullptr },
     AccessibleRow { "Zval",     "Label7",  nullptr,          nullptr },
-    AccessibleRow { "Radius",   "Label8",  nullptr,          nullptr },
+    AccessibleRow { "Radius",   "Label8",  nullptr,          "Set by the object type" },
     AccessibleRow { "Radian",   "Label9",  nullptr,          nullptr },
     AccessibleRow { "Image1",   nullptr,   "Compass square", nullptr },
     AccessibleRow { "chkCount", nullptr,   "Gate count",     "The number of race gates, then of non-race gates" },
