@@ -32,7 +32,7 @@ inline constexpr std::array helpRows {
     HelpRow { HelpPlace::BothWindows, HelpInput::Key,   "Ctrl+S",                   "Save the track, as SAVE does." },
     HelpRow { HelpPlace::BothWindows, HelpInput::Key,   "Ctrl+N",                   "Start a new track, as NEW does: it asks first." },
     HelpRow { HelpPlace::BothWindows, HelpInput::Key,   "Ctrl+Q",                   "Quit, as the main window's close button does: changes that are not saved are asked about first." },
-    HelpRow { HelpPlace::BothWindows, HelpInput::Key,   "F1",                       "Open this help." },
+    HelpRow { HelpPlace::BothWindows, HelpInput::Key,   "F1",                       "Open the help window, Orvanel Help." },
     HelpRow { HelpPlace::MainWindow,  HelpInput::Key,   "Enter",                    "Plot: work out the gate from the fields and add its entry to the list." },
     HelpRow { HelpPlace::MainWindow,  HelpInput::Key,   "Tab, Shift+Tab",           "Go through X1, Y1, Angle, Z Value and the object type." },
     HelpRow { HelpPlace::MainWindow,  HelpInput::Key,   "Ctrl+M",                   "Open the track map beside the window, or bring it back." },
