@@ -464,6 +464,54 @@ windows Orvanel
 focus
 discard"
 
+# The keys of the file commands through the real dialogs and questions, and the map's menu from
+# the keyboard: Ctrl+S saves, Ctrl+N asks, Ctrl+O loads, Shift+F10 opens the map's menu over
+# empty ground, and Ctrl+Q over a changed track asks the close question, which Esc cancels.
+add_case keys_for_the_file_commands_and_the_maps_menu "
+put track.chk $T
+click Plot
+focus
+key ctrl+s
+windows Orvanel Save
+namebox Map1.chk
+type keyed
+key Return
+windows Orvanel
+focus
+file keyed.chk 1 0\r\n$E0\r\n\r\n
+key ctrl+n
+windows Clear all fields Orvanel
+key n
+windows Orvanel
+focus
+key ctrl+o
+windows Load Orvanel
+type track.chk
+windows Load Orvanel popup
+key Escape
+windows Load Orvanel
+key Return
+windows Orvanel
+focus
+key ctrl+s
+windows Orvanel Save
+type copy
+key Return
+windows Orvanel
+file copy.chk $T
+key ctrl+m
+windows Orvanel Track map
+key shift+F10
+windows Orvanel Track map popup
+key Escape
+windows Orvanel Track map
+key Return
+key ctrl+q
+windows Orvanel Orvanel Track map
+key Escape
+windows Orvanel Track map
+discard"
+
 # Openbox with its settings as installed, not the user's. Under a loaded machine it has once
 # failed to open the display at the first try, so it gets three.
 start_openbox() {
