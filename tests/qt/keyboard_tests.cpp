@@ -6,6 +6,7 @@
 // a screen reader is given for the pictures and the windows.
 
 #include "ui/key_help.h"
+#include "ui/qt/about_box.h"
 #include "ui/qt/help_window.h"
 #include "ui/qt/map_canvas.h"
 #include "ui/qt/map_window.h"
@@ -189,6 +190,17 @@ TEST_F(WindowKeys, ScreenReadersGetWindowsPicturesAndScrollBars)
     panel->profile().grab();
     EXPECT_EQ(accessibleText(panel->profile(), QAccessible::Description),
         "2 race gates, 20 cells, elevation 0");
+}
+
+TEST(AboutOrvanel, GivesTheVersionCopyrightLicenceAndTheHomePageWhenThereIsOne)
+{
+    const QString plain = aboutText("");
+    EXPECT_TRUE(plain.startsWith("Orvanel " PROJECT_VERSION_TEXT "\n")) << plain.toStdString();
+    EXPECT_TRUE(plain.contains("Copyright (C) 2026 The Orvanel developers"));
+    EXPECT_TRUE(plain.contains("License GPLv3+"));
+    EXPECT_FALSE(plain.contains("Home page"));
+    EXPECT_TRUE(
+        aboutText("https://orvanel.invalid/").endsWith("\nHome page: https://orvanel.invalid/"));
 }
 
 } // namespace

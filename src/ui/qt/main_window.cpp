@@ -230,6 +230,7 @@ void MainWindow::createLines()
         auto *line = new LegendLine(
             QLine(row.x1, row.y1, row.x2, row.y2), toQColor(row.colour), model.width(), this);
         line->setObjectName(row.name);
+        line->setAccessibleName(QString::fromUtf8(row.accessibleName));
         m_bindings.push_back(bindLine(*line, model));
     }
 }

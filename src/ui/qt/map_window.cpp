@@ -134,6 +134,15 @@ MapWindow::MapWindow(MapEditor &map, QMenu &popup, QWidget *parent)
     m_scroll->setAccessibleName("Track map scroll area");
     m_scroll->horizontalScrollBar()->setAccessibleName(QStringLiteral("Scroll the map across"));
     m_scroll->verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll the map down"));
+    m_scroll->viewport()->setAccessibleName(QStringLiteral("Visible part of the map"));
+    // Qt holds each scroll bar in a container widget of its own, which a screen reader lists too.
+    const auto nameHolder = [this](QScrollBar *bar, const QString &name) {
+        QWidget *holder = bar->parentWidget();
+        if (holder && holder != m_scroll)
+            holder->setAccessibleName(name);
+    };
+    nameHolder(m_scroll->horizontalScrollBar(), QStringLiteral("Scroll bar across"));
+    nameHolder(m_scroll->verticalScrollBar(), QStringLiteral("Scroll bar down"));
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setWidgetResizable(false);

@@ -15,7 +15,12 @@ QAccessibleInterface *windowInterface(const QString &className, QObject *object)
     static constexpr const char *windows[]
         = { "orvanel::MainWindow", "orvanel::MapWindow", "orvanel::HelpWindow" };
     auto *widget = qobject_cast<QWidget *>(object);
-    if (!widget || !widget->isWindow())
+    if (!widget)
+        return nullptr;
+    // A tool bar's separator is a line between its buttons, not a control.
+    if (className == QLatin1String("QToolBarSeparator"))
+        return new QAccessibleWidget(widget, QAccessible::Separator);
+    if (!widget->isWindow())
         return nullptr;
     for (const char *name : windows) {
         if (className == QLatin1String(name))

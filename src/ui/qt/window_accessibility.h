@@ -5,7 +5,8 @@
 namespace orvanel {
 
 // The program's own top-level windows report the frame role over the accessibility bus, as a
-// window does; a plain widget reports only a client area ("filler"). Installed once.
+// window does; a plain widget reports only a client area ("filler"). A tool bar's separators
+// report the separator role. Installed once.
 void installWindowAccessibility();
 
 } // namespace orvanel
