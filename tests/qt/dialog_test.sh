@@ -465,8 +465,9 @@ focus
 discard"
 
 # The keys of the file commands through the real dialogs and questions, and the map's menu from
-# the keyboard: Ctrl+S saves, Ctrl+N asks, Ctrl+O loads, Shift+F10 opens the map's menu over
-# empty ground, and Ctrl+Q over a changed track asks the close question, which Esc cancels.
+# the keyboard: Ctrl+S saves, Ctrl+N asks, Ctrl+O loads, Shift+F10 and the Menu key open the
+# map's menu over empty ground, and Ctrl+Q over a changed track asks the close question, which
+# Esc cancels.
 add_case keys_for_the_file_commands_and_the_maps_menu "
 put track.chk $T
 click Plot
@@ -502,6 +503,10 @@ file copy.chk $T
 key ctrl+m
 windows Orvanel Track map
 key shift+F10
+windows Orvanel Track map popup
+key Escape
+windows Orvanel Track map
+key Menu
 windows Orvanel Track map popup
 key Escape
 windows Orvanel Track map

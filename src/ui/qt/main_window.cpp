@@ -129,6 +129,7 @@ MainWindow::MainWindow(Prompts &prompts, QWidget *parent)
     for (std::size_t i = 0; i < widgets.size(); ++i)
         bind(layout::controls[i], *widgets[i]);
     m_cmdPLOT = &findControl<QPushButton>(*this, "cmdPLOT");
+    m_compass = &findControl<QWidget>(*this, "Image1");
     nameControls();
     bindTrackMap();
     addWindowKeys(*this);
@@ -349,10 +350,9 @@ void MainWindow::showHelp()
 
 void MainWindow::describeCompass()
 {
-    auto &compass = findControl<QWidget>(*this, "Image1");
     const QString text = QString::fromUtf8(compassDescription(m_editor.preview().shownHeading()));
-    if (compass.accessibleDescription() != text)
-        compass.setAccessibleDescription(text);
+    if (m_compass->accessibleDescription() != text)
+        m_compass->setAccessibleDescription(text);
 }
 
 MapEditor &MainWindow::mapEditor()

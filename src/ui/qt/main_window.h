@@ -83,6 +83,7 @@ private:
     std::vector<FieldEdit *> m_fieldStops;
     std::vector<QRadioButton *> m_objectTypeOptions;
     QPushButton *m_cmdPLOT = nullptr;
+    QWidget *m_compass = nullptr;
     QMenu *m_mnuEditRC = nullptr;
     QMenu *m_compassMenu = nullptr;
     bool m_refocusObjectType = false;
