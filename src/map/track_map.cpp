@@ -27,9 +27,14 @@ void TrackMap::subscribe()
     follow(m_state.lstRace, m_race);
     follow(m_state.lstOther, m_other);
 
+    // Many field writes of one Plot leave the next gate as it was: only a change is told. Its
+    // list is part of it, as the gate is drawn in that list's colour.
     const auto next = [this] {
+        const std::optional<GateGeometry> before = m_nextGate;
+        const MapList beforeList = m_nextList;
         updateNextGate();
-        changed.emit(MapChange::NextGate);
+        if (m_nextGate != before || m_nextList != beforeList)
+            changed.emit(MapChange::NextGate);
     };
     for (Field *field : { &m_state.X1val, &m_state.Y1val, &m_state.Angle, &m_state.Radius })
         m_subscriptions += field->changed.connect(next);
@@ -71,6 +76,7 @@ std::optional<TrackMap::Hit> TrackMap::gateToEdit(const MapZoom &view, ViewPoint
 
 void TrackMap::updateNextGate()
 {
+    m_nextList = currentList();
     m_nextGate = orvanel::nextGate({ m_state.X1val.text(), m_state.Y1val.text(),
         m_state.Angle.text(), m_state.Radius.text(), m_state.Label10.caption() });
 }

@@ -12,7 +12,8 @@ namespace orvanel {
 
 enum class MapList { Race, Other };
 
-// What changed in the map: the gates of a list (or a list's selection), or only the next gate.
+// What changed in the map: the gates of a list (or a list's selection), or only the next gate
+// (where it stands, or the list it goes to).
 enum class MapChange { Gates, NextGate };
 
 // What the track map shows of the editor state: the gates of both lists, the gate that Plot
@@ -61,6 +62,7 @@ private:
     GateLayer m_race;
     GateLayer m_other;
     std::optional<GateGeometry> m_nextGate;
+    MapList m_nextList = MapList::Race;
     // Last, so they end first.
     Connections m_subscriptions;
 };

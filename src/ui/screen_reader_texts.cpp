@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screen_reader_texts.h"
 
-#include "map/elevation_profile.h"
+#include "route/elevation_profile.h"
 #include "map/hundredths.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 // for pixel; the track map and the route panel follow the desktop's palette, and their texts
 // stay readable (a contrast of at least 4.5:1) under both.
 
-#include "map/route_model.h"
+#include "route/route_model.h"
 #include "ui/qt/map_canvas.h"
 #include "ui/qt/map_window.h"
 #include "ui/qt/route_panel.h"

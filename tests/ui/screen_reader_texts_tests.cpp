@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Orvanel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "map/elevation_profile.h"
+#include "route/elevation_profile.h"
 #include "map/height_map.h"
-#include "map/route_gate.h"
+#include "route/route_gate.h"
 #include "ui/screen_reader_texts.h"
 
 #include <gtest/gtest.h>

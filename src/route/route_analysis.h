@@ -3,8 +3,8 @@
 #pragma once
 
 #include "elevation_profile.h"
-#include "gate_geometry.h"
-#include "height_map.h"
+#include "map/gate_geometry.h"
+#include "map/height_map.h"
 #include "route_gate.h"
 
 #include <optional>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "elevation_profile.h"
 
-#include "hundredths.h"
+#include "map/hundredths.h"
 #include "profile_frame.h"
 
 #include <algorithm>

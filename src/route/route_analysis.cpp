@@ -3,7 +3,7 @@
 #include "route_analysis.h"
 
 #include "core/map_size.h"
-#include "ground_check.h"
+#include "map/ground_check.h"
 #include "segment_grid.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "gate_geometry.h"
-#include "track_map.h"
+#include "map/gate_geometry.h"
+#include "map/track_map.h"
 
 #include <optional>
 #include <string_view>
