@@ -44,7 +44,7 @@ void TrackMap::subscribe()
 
 const GateList &TrackMap::list(MapList which) const
 {
-    return which == MapList::Race ? m_state.lstRace : m_state.lstOther;
+    return gateList(m_state, which);
 }
 
 MapList TrackMap::currentList() const
@@ -52,24 +52,24 @@ MapList TrackMap::currentList() const
     return m_state.optRace.isOn() ? MapList::Race : MapList::Other;
 }
 
-std::optional<TrackMap::Hit> TrackMap::gateAt(const MapZoom &view, ViewPoint point) const
+std::optional<GateRef> TrackMap::gateAt(const MapZoom &view, ViewPoint point) const
 {
     const auto race = m_race.hit(view, point);
     const auto other = m_other.hit(view, point);
     if (race && (!other || race->distance <= other->distance))
-        return Hit { MapList::Race, race->index };
+        return GateRef { MapList::Race, race->index };
     if (other)
-        return Hit { MapList::Other, other->index };
+        return GateRef { MapList::Other, other->index };
     return std::nullopt;
 }
 
-std::optional<TrackMap::Hit> TrackMap::gateToEdit(const MapZoom &view, ViewPoint point) const
+std::optional<GateRef> TrackMap::gateToEdit(const MapZoom &view, ViewPoint point) const
 {
     const MapList current = currentList();
     const MapList other = current == MapList::Race ? MapList::Other : MapList::Race;
     for (const MapList which : { current, other }) {
         if (const auto hit = layer(which).hit(view, point))
-            return Hit { which, hit->index };
+            return GateRef { which, hit->index };
     }
     return std::nullopt;
 }

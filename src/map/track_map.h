@@ -3,14 +3,13 @@
 #pragma once
 
 #include "gate_layer.h"
+#include "gate_ref.h"
 #include "map_zoom.h"
 #include "model/editor_state.h"
 
 #include <optional>
 
 namespace orvanel {
-
-enum class MapList { Race, Other };
 
 // What changed in the map: the gates of a list (or a list's selection), or only the next gate
 // (where it stands, or the list it goes to).
@@ -38,18 +37,13 @@ public:
     // The list the next Plot adds to.
     MapList currentList() const;
 
-    struct Hit
-    {
-        MapList list;
-        int index;
-    };
     // The gate of either list whose left post is nearest the point, within the hit distance;
     // at equal distance the race gate, drawn over the non-race gates.
-    std::optional<Hit> gateAt(const MapZoom &view, ViewPoint point) const;
+    std::optional<GateRef> gateAt(const MapZoom &view, ViewPoint point) const;
     // The gate a right-click edits: the current list's gate within the hit distance, even where
     // a gate of the other list stands nearer or on it; else the other list's gate, which the
     // editor then refuses as it refuses the disabled list.
-    std::optional<Hit> gateToEdit(const MapZoom &view, ViewPoint point) const;
+    std::optional<GateRef> gateToEdit(const MapZoom &view, ViewPoint point) const;
 
     // After the layers have followed the change.
     Signal<MapChange> changed;

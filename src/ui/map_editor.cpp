@@ -86,7 +86,7 @@ MapEditor::~MapEditor() = default;
 
 GateList &MapEditor::gateList(MapList list)
 {
-    return list == MapList::Race ? state().lstRace : state().lstOther;
+    return orvanel::gateList(state(), list);
 }
 
 void MapEditor::runPlot()
@@ -306,8 +306,8 @@ std::string MapEditor::gateTip(ViewPoint at) const
     const auto hit = m_map.gateAt(m_zoom, at);
     if (!hit)
         return {};
-    std::string tip = (hit->list == MapList::Race ? "Race gate " : "Non-race gate ")
-        + std::to_string(hit->index + 1) + ": " + m_map.list(hit->list).at(hit->index);
+    std::string tip(std::string_view(GateName(*hit, true)));
+    tip += ": " + m_map.list(hit->list).at(hit->index);
     if (const GroundCheck *check = m_marks.check(hit->list, hit->index); check && check->off()) {
         tip += '\n' + check->text() + '\n';
         if (!takesInput(hit->list))

@@ -130,10 +130,8 @@ public:
 
     // The map point under the pointer while it is over the view.
     const std::optional<MapPoint> &pointer() const { return m_pointer; }
-    // The gate under the pointer, of either list.
-    const std::optional<TrackMap::Hit> &hovered() const { return m_hovered; }
     // The gate of the last Appended update.
-    const TrackMap::Hit &appendedGate() const { return m_appended; }
+    const GateRef &appendedGate() const { return m_appended; }
     // The tool's name, where the pointer is, the grey level there, a note of the tool, the gates
     // off the ground and the entries not drawn, each left out when it has nothing to say.
     std::string statusLine() const;
@@ -189,9 +187,9 @@ private:
     std::unique_ptr<MapTool> m_tools[2];
     Tool m_tool = Tool::Place;
     std::optional<MapPoint> m_pointer;
-    std::optional<TrackMap::Hit> m_hovered;
+    std::optional<GateRef> m_hovered;
     std::string m_toolNote;
-    TrackMap::Hit m_appended { MapList::Race, -1 };
+    GateRef m_appended { MapList::Race, -1 };
     int m_dragDistance = 10;
     int m_wheelRest = 0;
     int m_heightMapGeneration = 0;

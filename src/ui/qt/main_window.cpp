@@ -13,7 +13,7 @@
 #include "height_map_image.h"
 #include "height_map_menu.h"
 #include "help_window.h"
-#include "kept_rows.h"
+#include "kept_row_delegate.h"
 #include "legend_line.h"
 #include "list_binding.h"
 #include "map_window.h"
