@@ -174,6 +174,13 @@ TEST_F(WindowKeys, ScreenReadersGetWindowsPicturesAndScrollBars)
     plotAt(40);
     EXPECT_EQ(accessibleText(compass, QAccessible::Description),
         "Heading 135°. Right-click for the track map");
+    // New empties the square, and the description says so.
+    prompts.confirmAnswers = { true };
+    find<QPushButton>("cmdNew")->click();
+    EXPECT_EQ(accessibleText(compass, QAccessible::Description),
+        "No heading. Right-click for the track map");
+    retype("Angle", "135");
+    plotAt(40);
 
     // Both scroll bars are named.
     EXPECT_EQ(accessibleText(*map.scrollArea().horizontalScrollBar(), QAccessible::Name),

@@ -350,9 +350,12 @@ void MainWindow::showHelp()
 
 void MainWindow::describeCompass()
 {
-    const QString text = QString::fromUtf8(compassDescription(m_editor.preview().shownHeading()));
-    if (m_compass->accessibleDescription() != text)
-        m_compass->setAccessibleDescription(text);
+    const std::optional<double> heading = m_editor.preview().shownHeading();
+    if (m_compassDescribed && heading == m_describedHeading)
+        return;
+    m_compassDescribed = true;
+    m_describedHeading = heading;
+    m_compass->setAccessibleDescription(QString::fromUtf8(compassDescription(heading)));
 }
 
 MapEditor &MainWindow::mapEditor()

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QMenu;
@@ -84,6 +85,10 @@ private:
     std::vector<QRadioButton *> m_objectTypeOptions;
     QPushButton *m_cmdPLOT = nullptr;
     QWidget *m_compass = nullptr;
+    // The heading the compass square's description gives; it is written anew only when the
+    // square shows another, not at every line Plot draws.
+    std::optional<double> m_describedHeading;
+    bool m_compassDescribed = false;
     QMenu *m_mnuEditRC = nullptr;
     QMenu *m_compassMenu = nullptr;
     bool m_refocusObjectType = false;
