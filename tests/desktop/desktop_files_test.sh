@@ -92,7 +92,8 @@ grep -q 'Orvanel checkpoint file' "$prefix/share/mime/packages/orvanel.xml" || f
 # The desktop opens a checkpoint file with the program: after update-desktop-database, as the
 # package's trigger runs it, xdg-mime names the menu entry as the type's default, in a desktop
 # of the test's own.
-update-desktop-database "$prefix/share/applications" || fail "update-desktop-database refuses the entry"
+update-desktop-database "$prefix/share/applications" \
+    || fail "update-desktop-database refuses the entry"
 default="$(env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION XDG_DATA_HOME="$work/data" \
     XDG_CONFIG_HOME="$work/config" XDG_CONFIG_DIRS="$work/config" XDG_DATA_DIRS="$prefix/share" \
     xdg-mime query default application/x-orvanel-checkpoint || true)"

@@ -162,8 +162,8 @@ grep -qx '  <launchable type="desktop-id">org.orvanel.Orvanel.desktop</launchabl
     "$work/unpacked/usr/share/metainfo/org.orvanel.Orvanel.metainfo.xml" \
     || fail "the catalogue entry's launchable does not name org.orvanel.Orvanel.desktop"
 mkdir -p "$work/mime/packages"
-cp /usr/share/mime/packages/freedesktop.org.xml "$work/unpacked/usr/share/mime/packages/orvanel.xml" \
-    "$work/mime/packages/"
+cp /usr/share/mime/packages/freedesktop.org.xml \
+    "$work/unpacked/usr/share/mime/packages/orvanel.xml" "$work/mime/packages/"
 update-mime-database "$work/mime" >/dev/null 2>&1 || fail "update-mime-database refuses the type"
 chk_type="$(awk -F: '$3 == "*.chk" { print $2 }' "$work/mime/globs2" | head -n 1)"
 [ "$chk_type" = "$mime" ] || fail "a .chk file is of type \"$chk_type\", not $mime"

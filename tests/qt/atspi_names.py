@@ -6,12 +6,11 @@
     atspi_names.py [--all-named] APPLICATION SECONDS ROLE:NAME[@@DESCRIPTION]...
 
 Waits up to SECONDS for the application to show a control of each ROLE with each NAME, for
-example "text:X1 (Left)"; a NAME that begins with "~" is a regular expression the name must
-match from its start, and a description after "@@" (a "~" expression too) must be the control's
-description as well.
-With --all-named, also waits until no showing control is without a name (separators aside).
-Prints each control found as "ROLE: NAME (description)"; on a timeout, also every control it
-saw, and exits with status 1.
+example "text:X1 (Left)": a control that is not showing does not count. A NAME that begins with
+"~" is a regular expression the name must match from its start, and a description after "@@"
+(a "~" expression too) must be the control's description as well. With --all-named, also waits
+until no showing control is without a name (separators aside). Prints each control found as
+"ROLE: NAME (description)"; on a timeout, also every control it saw, and exits with status 1.
 """
 
 import re
@@ -65,7 +64,8 @@ def parse(spec):
 
 def matches(want, control):
     role, name, description = want
-    if control[0] != role:
+    # Only what shows: a scroll bar of a map that does not scroll is not heard.
+    if control[0] != role or not control[3]:
         return False
     if name.startswith("~"):
         if not re.match(name[1:], control[1] or ""):
@@ -108,12 +108,14 @@ def main():
         time.sleep(0.2)
     missing = [w for w, c in found.items() if c is None]
     if missing:
-        print("not found over AT-SPI: " + ", ".join(f"{r}:{n}" + (f"@@{d}" if d else "") for r, n, d in missing))
+        specs = [f"{r}:{n}" + (f"@@{d}" if d else "") for r, n, d in missing]
+        print("not found over AT-SPI: " + ", ".join(specs))
     if all_named and unnamed:
         print(f"showing controls without a name: {[c[0] for c in unnamed]}")
     print(f"{name} shows:" if seen else f"no application {name} on the bus")
     for role, label, description, shown in seen:
-        print(f"  {role}: {label!r}" + (f" ({description!r})" if description else "") + ("" if shown else " [not showing]"))
+        about = f" ({description!r})" if description else ""
+        print(f"  {role}: {label!r}{about}" + ("" if shown else " [not showing]"))
     return 1
 
 
