@@ -56,8 +56,8 @@ def application(name):
     return None
 
 
-def parse(spec):
-    role, rest = spec.split(":", 1)
+def parse(argument):
+    role, rest = argument.split(":", 1)
     name, _, description = rest.partition("@@")
     return role, name, description or None
 
@@ -108,8 +108,8 @@ def main():
         time.sleep(0.2)
     missing = [w for w, c in found.items() if c is None]
     if missing:
-        specs = [f"{r}:{n}" + (f"@@{d}" if d else "") for r, n, d in missing]
-        print("not found over AT-SPI: " + ", ".join(specs))
+        wants = [f"{r}:{n}" + (f"@@{d}" if d else "") for r, n, d in missing]
+        print("not found over AT-SPI: " + ", ".join(wants))
     if all_named and unnamed:
         print(f"showing controls without a name: {[c[0] for c in unnamed]}")
     print(f"{name} shows:" if seen else f"no application {name} on the bus")
