@@ -114,6 +114,7 @@ TEST_F(WindowKeys, F1OpensTheHelpBuiltFromTheTable)
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->windowTitle(), "Orvanel Help");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(help)->role(), QAccessible::Window);
     const QString text = help->text().toPlainText();
     for (const HelpRow &row : helpRows) {
         SCOPED_TRACE(row.keys);
