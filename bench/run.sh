@@ -203,6 +203,27 @@ if command -v valgrind >/dev/null && [ -x "$bin/qt_bench" ]; then
     plain_plot_ir="$(plot_instructions noRoute || true)"
 fi
 
+# Instructions per pointer move while the Lay tool draws a line of 20 points that proposes 100
+# gates, and per run laying them with the route panel open: callgrind counts only those.
+echo "== Instructions of the Lay tool under callgrind (a pointer move, a run of 100 gates)"
+lay_instructions() {
+    local which="$1" counter="$2" out="$results/callgrind.lay.$1.out"
+    rm -f "$out"
+    local count
+    count="$(QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --collect-atstart=no \
+        --toggle-collect="*$which*" --callgrind-out-file="$out" "$bin/qt_bench" \
+        --benchmark_filter="^Count/lay/" 2>>"$results/callgrind.err" |
+        sed -n "s/.*$counter=\([0-9]*\).*/\1/p" | head -n 1)"
+    [ -f "$out" ] && [ -n "$count" ] &&
+        awk -v n="$count" '/^summary:/ { printf "%.0f", $2 / n; exit }' "$out"
+}
+lay_move_ir=""
+lay_run_ir=""
+if command -v valgrind >/dev/null && [ -x "$bin/qt_bench" ]; then
+    lay_move_ir="$(lay_instructions "countedLayMove(" moves || true)"
+    lay_run_ir="$(lay_instructions "countedLay(" lays || true)"
+fi
+
 column_of() { awk -v n="$1" -v c="$2" '$1 == n { print $c }' "$process_log"; }
 floor_ms="$(column_of floor 2 | median)"
 program_ms="$(column_of orvanel 2 | median)"
@@ -308,6 +329,12 @@ for entry in "${map_rows[@]}"; do
     row "${entry%%|*}" "$(fmt "$(median_us "$qt_csv" "${entry%%|*}")")" "${entry#*|}"
 done
 
+echo "Lay tool over a height map, 199 gates, offscreen (microseconds; instructions under callgrind)"
+row "Lay/pointerMove/20x100" "$(fmt "$(median_us "$qt_csv" Lay/pointerMove/20x100)")" "<= 1000"
+row "  instructions per pointer move" "$(fmt "$lay_move_ir")" ""
+row "Lay/lay/100" "$(fmt "$(median_us "$qt_csv" Lay/lay/100)")" "<= 20000 (route panel open)"
+row "  instructions per run of 100 gates" "$(fmt "$lay_run_ir")" ""
+
 echo "Height map (microseconds)"
 row "HeightMap/loadPgm" "$(fmt "$(median_us "$height_csv" HeightMap/loadPgm)")" "<= 500"
 row "HeightMap/loadRaw" "$(fmt "$(median_us "$height_csv" HeightMap/loadRaw)")" "<= 500"
@@ -411,6 +438,10 @@ check "full redraw at 10 000 scattered gates" "$(median_us "$qt_csv" MapEditor/r
 check "a zoom step at 10 000 scattered gates" "$(median_us "$qt_csv" MapEditor/zoomStep/10000)" 16000 us
 check "a pointer move over the map, 10 000 gates" \
     "$(median_us "$qt_csv" MapEditor/pointerMove/10000)" 200 us
+check "a pointer move drawing a 20-point line of 100 gates, repaint included ($(fmt "$lay_move_ir") instructions)" \
+    "$(median_us "$qt_csv" Lay/pointerMove/20x100)" 1000 us
+check "laying 100 gates with the map and the route panel open, repaint included ($(fmt "$lay_run_ir") instructions)" \
+    "$(median_us "$qt_csv" Lay/lay/100)" 20000 us
 check "start-up instructions to the first frame against the calibration" "$instruction_ratio" 0.95 x
 check "resident memory against the floor" "$memory_ratio" 1.12 x
 
