@@ -281,49 +281,6 @@ void routePlot(benchmark::State &state)
 }
 BENCHMARK(routePlot)->Name("Route/plotClick/199")->UseManualTime();
 
-constexpr int countedPlots = 20;
-
-// One Plot of the two above, not inlined, so that callgrind can count only its instructions
-// (--toggle-collect): a figure of the work per Plot that does not move with the machine.
-[[gnu::noinline]] void countedPlot(QPushButton &cmdPLOT)
-{
-    cmdPLOT.click();
-    settle();
-}
-
-// The counted Plots, each undone uncounted, after a few to warm the windows up; for make bench
-// under callgrind, and left out of the timed run.
-void countPlots(benchmark::State &state, bool route)
-{
-    GroundedWindow w(199);
-    if (route)
-        w.map().showRoute(true);
-    settle();
-    auto *cmdPLOT = w.window.findChild<QPushButton *>("cmdPLOT");
-    auto *mnuUndo = w.window.findChild<QAction *>("mnuUndo");
-    if (!cmdPLOT || !mnuUndo)
-        std::abort();
-    const auto plotAndUndo = [&](bool counted) {
-        if (counted) {
-            countedPlot(*cmdPLOT);
-        } else {
-            cmdPLOT->click();
-            settle();
-        }
-        mnuUndo->trigger();
-        settle();
-    };
-    for (int i = 0; i < 3; ++i)
-        plotAndUndo(false);
-    for (auto _ : state) {
-        for (int i = 0; i < countedPlots; ++i)
-            plotAndUndo(true);
-    }
-    state.counters["plots"] = countedPlots;
-}
-BENCHMARK_CAPTURE(countPlots, route, true)->Name("Count/plot/route")->Iterations(1);
-BENCHMARK_CAPTURE(countPlots, noRoute, false)->Name("Count/plot/noRoute")->Iterations(1);
-
 // The pointer moved over the map without a button: the gate under it, the status line and
 // its repaint. Two places far apart, in turn.
 void pointerMove(benchmark::State &state)
