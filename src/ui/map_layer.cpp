@@ -2,19 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "map_layer.h"
 
-#include "raster/fast_floor.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 namespace orvanel {
-
-PixelPos heldPixel(const MapZoom &zoom, MapPoint point)
-{
-    const ViewPoint at = zoom.toView(point);
-    return { static_cast<int>(fastFloor(at.x)), static_cast<int>(fastFloor(at.y)) };
-}
 
 void drawRouteLegs(PixelRows rows, const TrackMap &map, const MapZoom &zoom, std::uint32_t rgb,
     const PixelArea &clip)

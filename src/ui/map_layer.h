@@ -5,6 +5,7 @@
 #include "map/ground_marks.h"
 #include "map/map_zoom.h"
 #include "map/track_map.h"
+#include "raster/fast_floor.h"
 #include "raster/hard_raster.h"
 #include "raster/marked_layer.h"
 
@@ -15,7 +16,11 @@
 namespace orvanel {
 
 // The pixel that holds a map point at a zoom.
-PixelPos heldPixel(const MapZoom &zoom, MapPoint point);
+inline PixelPos heldPixel(const MapZoom &zoom, MapPoint point)
+{
+    const ViewPoint at = zoom.toView(point);
+    return { static_cast<int>(fastFloor(at.x)), static_cast<int>(fastFloor(at.y)) };
+}
 
 // The race route's legs in list order, each from the pixel that holds a gate's middle to the
 // next gate's; gates that are not drawn are passed over.
