@@ -30,6 +30,9 @@ MapEditor::MapEditor(Editor &editor, Prompts &prompts, TrackHeightMap::ImageDeco
     , m_plot(std::move(plot))
     , m_heightMap(prompts, std::move(decoder))
     , m_map(editor.state())
+    , m_routeCheck(
+          editor.state(), [this] { return heightMap(); }, &m_heightMap.changed,
+          [this](MapList list) { return takesInput(list); })
 {
     m_tools[toolSlot(Tool::Place)] = std::make_unique<PlaceTool>(*this);
     m_tools[toolSlot(Tool::Edit)] = std::make_unique<EditTool>(*this);
@@ -63,6 +66,16 @@ MapEditor::MapEditor(Editor &editor, Prompts &prompts, TrackHeightMap::ImageDeco
         changed.emit(MapUpdate::Status);
     });
     m_subscriptions += m_heightMap.changed.connect([this] { heightMapChanged(); });
+    // The marks follow the findings; the lists' and the ground's own updates come first.
+    m_subscriptions += m_routeCheck.changed.connect([this] {
+        if (m_routeCheck.shown())
+            changed.emit(MapUpdate::Overlay);
+    });
+    m_subscriptions += m_routeCheck.gateChosen.connect([this](GateRef gate) {
+        if (takesInput(gate.list))
+            m_editor.selectRow(gateList(gate.list), gate.index);
+        changed.emit(MapUpdate::Overlay);
+    });
 }
 
 MapEditor::~MapEditor() = default;
@@ -280,42 +293,15 @@ std::string MapEditor::gateTip(ViewPoint at) const
             tip += hit->list == MapList::Race ? "In Race mode, " : "In Other mode, ";
         tip += "\"Put gates on the ground\" on the map's menu sets it on the ground";
     }
-    if (m_route && m_routeShown) {
-        if (const std::string notes = m_route->notes({ hit->list, hit->index }); !notes.empty())
-            tip += '\n' + notes;
-    }
+    if (const std::string notes = m_routeCheck.notes({ hit->list, hit->index }); !notes.empty())
+        tip += '\n' + notes;
     return tip;
-}
-
-RouteModel &MapEditor::route()
-{
-    if (!m_route) {
-        m_route = std::make_unique<RouteModel>(
-            state(), [this] { return heightMap(); }, &m_heightMap.changed);
-        // The marks follow the findings; the lists' and the ground's own updates come first.
-        m_subscriptions += m_route->changed.connect([this] {
-            if (m_routeShown)
-                changed.emit(MapUpdate::Overlay);
-        });
-    }
-    return *m_route;
 }
 
 void MapEditor::showRoute(bool shown)
 {
-    if (shown)
-        route();
-    if (shown == m_routeShown)
-        return;
-    m_routeShown = shown;
-    changed.emit(MapUpdate::Overlay);
-}
-
-void MapEditor::chooseRouteGate(GateRef gate)
-{
-    m_editor.selectRow(gateList(gate.list), gate.index);
-    m_routeChosen = gate;
-    changed.emit(MapUpdate::Overlay);
+    if (m_routeCheck.show(shown))
+        changed.emit(MapUpdate::Overlay);
 }
 
 } // namespace orvanel

@@ -7,7 +7,7 @@
 #include "map/map_zoom.h"
 #include "map/track_map.h"
 #include "map_tool.h"
-#include "route/route_model.h"
+#include "route/route_check.h"
 #include "track_height_map.h"
 
 #include <functional>
@@ -109,19 +109,17 @@ public:
     // The gate the current tool would leave, drawn dashed.
     std::optional<GateGeometry> preview() const { return currentTool().preview(); }
 
-    // The route's check and profile, built when first asked for: until the route is first
-    // shown, nothing of it costs anything.
-    RouteModel &route();
-    bool hasRoute() const { return m_route != nullptr; }
+    // The route's check: its rows, the gate chosen from it and its marks on the map, over the
+    // route model, which is built when the check is first shown.
+    RouteCheck &routeCheck() { return m_routeCheck; }
+    const RouteCheck &routeCheck() const { return m_routeCheck; }
     // While the route is shown, the map marks the gates with findings, a gate's tooltip gives
     // their notes and the gate chosen from the check is highlighted.
-    bool routeShown() const { return m_routeShown; }
     void showRoute(bool shown);
-    void toggleRoute() { showRoute(!m_routeShown); }
+    void toggleRoute() { showRoute(!m_routeCheck.shown()); }
     // A gate chosen from the check or the profile: selected in its list when that list takes
     // input, and highlighted on the map either way.
-    void chooseRouteGate(GateRef gate);
-    const std::optional<GateRef> &routeChosen() const { return m_routeChosen; }
+    void chooseRouteGate(GateRef gate) { m_routeCheck.choose(gate); }
     Prompts &prompts() { return m_prompts; }
 
     // The gate's entry in the list that takes input, rewritten and selected, after a snapshot
@@ -159,10 +157,8 @@ private:
     int m_dragDistance = 10;
     int m_wheelRest = 0;
     int m_heightMapGeneration = 0;
-    bool m_routeShown = false;
-    std::optional<GateRef> m_routeChosen;
     // After the height map and the lists it follows, so it ends before them.
-    std::unique_ptr<RouteModel> m_route;
+    RouteCheck m_routeCheck;
     // Last, so they end first.
     Connections m_subscriptions;
 };

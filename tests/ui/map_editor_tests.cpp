@@ -450,17 +450,17 @@ TEST_F(MapEditorTest, TheRouteIsBuiltWhenFirstShownAndThenMarksChoosesAndExplain
     plot(10, 20, 90);
     plot(30, 20, 90);
     ASSERT_TRUE(loadGround());
-    EXPECT_FALSE(map.hasRoute()) << "nothing of the route before it is shown";
+    EXPECT_FALSE(map.routeCheck().hasModel()) << "nothing of the route before it is shown";
     const std::string plainTip = map.gateTip(at(10, 20));
 
     std::vector<MapUpdate> updates;
     const Connection seen = map.changed.connect([&](MapUpdate u) { updates.push_back(u); });
     map.toggleRoute();
-    ASSERT_TRUE(map.hasRoute());
-    EXPECT_TRUE(map.routeShown());
+    ASSERT_TRUE(map.routeCheck().hasModel());
+    EXPECT_TRUE(map.routeCheck().shown());
     EXPECT_EQ(updates, std::vector<MapUpdate> { MapUpdate::Overlay });
     // The first gate stands below the ground: the tooltip adds the finding's note.
-    const std::string notes = map.route().notes({ MapList::Race, 0 });
+    const std::string notes = map.routeCheck().model().notes({ MapList::Race, 0 });
     ASSERT_NE(notes.find("Race gate 1 stands off the ground"), std::string::npos) << notes;
     EXPECT_EQ(map.gateTip(at(10, 20)), plainTip + '\n' + notes);
 
@@ -476,14 +476,47 @@ TEST_F(MapEditorTest, TheRouteIsBuiltWhenFirstShownAndThenMarksChoosesAndExplain
     s.optRace.turnOn();
     map.chooseRouteGate({ MapList::Other, 0 });
     EXPECT_EQ(s.lstOther.selected(), -1);
-    EXPECT_EQ(map.routeChosen(), (GateRef { MapList::Other, 0 }));
+    EXPECT_EQ(map.routeCheck().chosen(), (GateRef { MapList::Other, 0 }));
     map.chooseRouteGate({ MapList::Race, 1 });
     EXPECT_EQ(s.lstRace.selected(), 1);
 
     // Hidden: the route is kept, but the tooltip is the map's own again.
     map.showRoute(false);
-    EXPECT_TRUE(map.hasRoute());
+    EXPECT_TRUE(map.routeCheck().hasModel());
     EXPECT_EQ(map.gateTip(at(10, 20)), plainTip);
+}
+
+TEST_F(MapEditorTest, AChosenRouteRowSelectsItsGateOnlyWhereTheListTakesInput)
+{
+    // Race gates 2 and 4 face away from the route along +X.
+    s.lstRace.assign({ "100.000 098.000  100.000 102.000  01.00 BANNERS STRPOLE",
+        "120.000 102.000  120.000 098.000  01.00 BANNER3 CHKPOLE",
+        "140.000 098.000  140.000 102.000  01.00 BANNER3 CHKPOLE",
+        "160.000 102.000  160.000 098.000  01.00 BANNER3 CHKPOLE" });
+    s.RaceCount = 4;
+    map.showRoute(true);
+    RouteCheck &check = map.routeCheck();
+    ASSERT_TRUE(check.update());
+    ASSERT_EQ(check.rows().size(), 2u);
+    ASSERT_EQ(check.rows()[1].text, "Race gate 4 faces away from the route");
+
+    std::vector<MapUpdate> updates;
+    const Connection seen = map.changed.connect([&](MapUpdate u) { updates.push_back(u); });
+    EXPECT_EQ(check.choose(1), (GateRef { MapList::Race, 3 }));
+    EXPECT_EQ(s.lstRace.selected(), 3);
+    EXPECT_FALSE(updates.empty());
+
+    // In Other mode the race list takes no input: the map still rings the gate.
+    s.optOther.turnOn();
+    EXPECT_EQ(check.choose(0), (GateRef { MapList::Race, 1 }));
+    EXPECT_EQ(s.lstRace.selected(), 3);
+    EXPECT_EQ(check.chosen(), (GateRef { MapList::Race, 1 }));
+    // A gate's dot in the profile, the same way.
+    check.choose(GateRef { MapList::Race, 2 });
+    EXPECT_EQ(s.lstRace.selected(), 3);
+    s.optRace.turnOn();
+    check.choose(GateRef { MapList::Race, 2 });
+    EXPECT_EQ(s.lstRace.selected(), 2);
 }
 
 TEST_F(MapEditorTest, ZoomStaysWithinOneToFourAndTheWheelStepsPerWholeNotch)
