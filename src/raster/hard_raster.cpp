@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace orvanel {
@@ -60,59 +61,103 @@ constexpr std::ptrdiff_t bandBytes = 64 * 1024;
 // after i steps the line has moved floor((2 m i + M) / (2 M)) pixels along the shorter one
 // (length m). That floor is a multiply by a reciprocal of 2 M, exact while the numerator times
 // 2 M stays below 2^48, and it grows by a constant, so each pixel costs an add and a shift and
-// no step waits for the last one's test. Only the pixels in rows [top, bottom) are drawn.
-void wholeLine(PixelRows rows, PixelLine line, std::uint32_t rgb, int top, int bottom)
+// no step waits for the last one's test.
+struct Steps
 {
-    const int dx = std::abs(line.b.x - line.a.x);
-    const int dy = std::abs(line.b.y - line.a.y);
-    const std::ptrdiff_t sx = line.a.x < line.b.x ? 1 : -1;
-    const bool down = line.a.y < line.b.y;
-    const std::ptrdiff_t sy = down ? rows.stride : -rows.stride;
-    const bool alongX = dx >= dy;
-    const int major = alongX ? dx : dy;
-    const int minor = alongX ? dy : dx;
-    const std::ptrdiff_t majorStep = alongX ? sx : sy;
-    const std::ptrdiff_t minorStep = alongX ? sy : sx;
-    // The rows as offsets from the first one in the line's direction: [k0, k1).
-    const std::int64_t k0 = down ? top - line.a.y : line.a.y - bottom + 1;
-    const std::int64_t k1 = down ? bottom - line.a.y : line.a.y - top + 1;
-    std::int64_t first = 0;
-    std::int64_t end = major + 1;
-    if (!alongX) {
-        first = std::max<std::int64_t>(first, k0);
-        end = std::min<std::int64_t>(end, k1);
-    } else if (minor == 0) {
-        if (k0 > 0 || k1 <= 0)
-            return;
-    } else {
-        // The first step whose row offset floor((2 m i + M) / (2 M)) reaches k.
-        const auto reaching = [&](std::int64_t k) {
-            const std::int64_t need = 2 * std::int64_t { major } * k - major;
-            const std::int64_t twiceMinor = 2 * std::int64_t { minor };
-            return need <= 0 ? 0 : (need + twiceMinor - 1) / twiceMinor;
-        };
-        first = std::max<std::int64_t>(first, reaching(k0));
-        end = std::min<std::int64_t>(end, reaching(k1));
+    std::uint32_t *start = nullptr;
+    std::ptrdiff_t majorStep = 0;
+    std::ptrdiff_t minorStep = 0;
+    std::uint64_t along = 0; // at step 0
+    std::uint64_t step = 0;
+    std::int64_t major = 0;
+    std::int64_t minor = 0;
+    bool alongX = false;
+    bool down = false;
+    int firstRow = 0;
+    int top = 0; // the rows it covers, [top, bottom)
+    int bottom = 0;
+
+    Steps(PixelRows rows, PixelLine line)
+    {
+        const int dx = std::abs(line.b.x - line.a.x);
+        const int dy = std::abs(line.b.y - line.a.y);
+        const std::ptrdiff_t sx = line.a.x < line.b.x ? 1 : -1;
+        down = line.a.y < line.b.y;
+        const std::ptrdiff_t sy = down ? rows.stride : -rows.stride;
+        alongX = dx >= dy;
+        major = alongX ? dx : dy;
+        minor = alongX ? dy : dx;
+        majorStep = alongX ? sx : sy;
+        minorStep = alongX ? sy : sx;
+        start = rows.pixels + line.a.y * rows.stride + line.a.x;
+        firstRow = line.a.y;
+        top = std::min(line.a.y, line.b.y);
+        bottom = std::max(line.a.y, line.b.y) + 1;
+        const std::uint64_t reciprocal = major == 0
+            ? 0
+            : (std::uint64_t { 1 } << reciprocalShift) / (2 * static_cast<std::uint64_t>(major))
+                + 1;
+        along = static_cast<std::uint64_t>(major) * reciprocal;
+        step = 2 * static_cast<std::uint64_t>(minor) * reciprocal;
     }
-    if (first >= end)
-        return;
-    std::uint32_t *p = rows.pixels + line.a.y * rows.stride + line.a.x + first * majorStep;
-    if (major == 0) {
-        *p = rgb;
-        return;
+
+    // The steps [first, end); a steep line's sideways step of one pixel is known to the
+    // compiler, which saves a multiply per pixel.
+    template <int Sideways>
+    void run(std::int64_t first, std::int64_t end, std::ptrdiff_t sideways, std::uint32_t rgb) const
+    {
+        std::uint32_t *p = start + first * majorStep;
+        std::uint64_t at = along + static_cast<std::uint64_t>(first) * step;
+        const std::ptrdiff_t by = Sideways != 0 ? Sideways : sideways;
+#pragma GCC unroll 4
+        for (std::int64_t i = first; i < end; ++i) {
+            p[static_cast<std::ptrdiff_t>(at >> reciprocalShift) * by] = rgb;
+            p += majorStep;
+            at += step;
+        }
     }
-    const std::uint64_t twiceMajor = 2 * static_cast<std::uint64_t>(major);
-    const std::uint64_t reciprocal = (std::uint64_t { 1 } << reciprocalShift) / twiceMajor + 1;
-    const std::uint64_t step = 2 * static_cast<std::uint64_t>(minor) * reciprocal;
-    std::uint64_t along
-        = (static_cast<std::uint64_t>(major) + static_cast<std::uint64_t>(first) * 2 * minor)
-        * reciprocal;
-    for (std::int64_t i = first; i < end; ++i) {
-        p[static_cast<std::ptrdiff_t>(along >> reciprocalShift) * minorStep] = rgb;
-        p += majorStep;
-        along += step;
+
+    void draw(std::int64_t first, std::int64_t end, std::uint32_t rgb) const
+    {
+        if (minorStep == 1)
+            run<1>(first, end, 1, rgb);
+        else if (minorStep == -1)
+            run<-1>(first, end, -1, rgb);
+        else
+            run<0>(first, end, minorStep, rgb);
     }
-}
+
+    void drawAll(std::uint32_t rgb) const
+    {
+        draw(0, major + 1, rgb);
+    }
+
+    // Only the pixels in rows [rowTop, rowBottom).
+    void drawRows(int rowTop, int rowBottom, std::uint32_t rgb) const
+    {
+        // The rows as offsets from the first one in the line's direction: [k0, k1).
+        const std::int64_t k0 = down ? rowTop - firstRow : firstRow - rowBottom + 1;
+        const std::int64_t k1 = down ? rowBottom - firstRow : firstRow - rowTop + 1;
+        std::int64_t first = 0;
+        std::int64_t end = major + 1;
+        if (!alongX) {
+            first = std::max(first, k0);
+            end = std::min(end, k1);
+        } else if (minor == 0) {
+            if (k0 > 0 || k1 <= 0)
+                return;
+        } else {
+            // The first step whose row offset floor((2 m i + M) / (2 M)) reaches k.
+            const auto reaching = [&](std::int64_t k) {
+                const std::int64_t need = 2 * major * k - major;
+                return need <= 0 ? 0 : (need + 2 * minor - 1) / (2 * minor);
+            };
+            first = std::max(first, reaching(k0));
+            end = std::min(end, reaching(k1));
+        }
+        draw(first, end, rgb);
+    }
+};
 
 void fillRow(PixelRows rows, int y, int left, int right, std::uint32_t rgb)
 {
@@ -120,29 +165,35 @@ void fillRow(PixelRows rows, int y, int left, int right, std::uint32_t rgb)
         std::fill(rows.pixels + y * rows.stride + left, rows.pixels + y * rows.stride + right, rgb);
 }
 
-// A square wholly inside, of a side known to the compiler where it can be.
-template <int Side>
-void solidSquare(std::uint32_t *row, std::ptrdiff_t stride, int side, std::uint32_t rgb)
+// A row of the colour, copied in whole to the rows of a square: a copy of a known length is a
+// few wide moves where a loop of stores is one per pixel.
+struct ColourRow
 {
-    const int n = Side > 0 ? Side : side;
-    for (int y = 0; y < n; ++y, row += stride) {
-        for (int x = 0; x < n; ++x)
+    static constexpr int length = 16;
+    std::uint32_t pixels[length];
+    explicit ColourRow(std::uint32_t rgb) { std::fill_n(pixels, length, rgb); }
+};
+
+// A square wholly inside, of a side known to the compiler.
+template <int Side> void solidSquare(std::uint32_t *row, std::ptrdiff_t stride, std::uint32_t rgb)
+{
+    for (int y = 0; y < Side; ++y, row += stride) {
+        for (int x = 0; x < Side; ++x)
             row[x] = rgb;
     }
 }
 
 template <int Side>
-void squareOutline(std::uint32_t *first, std::ptrdiff_t stride, int side, std::uint32_t rgb)
+void squareOutline(std::uint32_t *first, std::ptrdiff_t stride, const ColourRow &colour)
 {
-    const int n = Side > 0 ? Side : side;
-    std::uint32_t *last = first + (n - 1) * stride;
-    for (int x = 0; x < n; ++x) {
-        first[x] = rgb;
-        last[x] = rgb;
-    }
+    static_assert(Side <= ColourRow::length);
+    std::uint32_t *last = first + (Side - 1) * stride;
+    std::memcpy(first, colour.pixels, Side * sizeof *first);
+    std::memcpy(last, colour.pixels, Side * sizeof *last);
+    const std::uint32_t rgb = colour.pixels[0];
     for (std::uint32_t *row = first + stride; row != last; row += stride) {
         row[0] = rgb;
-        row[n - 1] = rgb;
+        row[Side - 1] = rgb;
     }
 }
 
@@ -161,54 +212,49 @@ void drawHardLines(
     const PixelArea area = inside(rows, clip);
     if (area.left >= area.right || area.top >= area.bottom)
         return;
-    // The lines wholly inside, with their rows; the others stepped with checks.
-    struct Whole
-    {
-        PixelLine line;
-        int top;
-        int bottom;
-    };
-    std::vector<Whole> whole;
-    whole.reserve(lines.size());
-    for (const PixelLine &line : lines) {
-        if (holds(area, line.a) && holds(area, line.b)
-            && std::max(std::abs(line.b.x - line.a.x), std::abs(line.b.y - line.a.y))
-                <= longestWholeLine)
-            whole.push_back(
-                { line, std::min(line.a.y, line.b.y), std::max(line.a.y, line.b.y) + 1 });
-        else
-            cutLine(rows, area, line, rgb);
-    }
     // Band by band of rows that fit a core's cache: a steep line touches a new row, and so a
-    // new cache line, at every pixel, and the stores, not the steps, would cost the time. Each
-    // line is listed in the bands it crosses (sorted by counting), so that a band passes over
-    // no other line.
+    // new cache line, at every pixel, and the stores, not the steps, would cost the time. A
+    // line that fits in a band is drawn at once; a longer one is listed in the bands it
+    // crosses (sorted by counting), so that a band passes over no other line. Lines that leave
+    // the area are stepped with checks.
     const std::ptrdiff_t rowBytes = std::max<std::ptrdiff_t>(rows.stride, 1) * 4;
     const int band = static_cast<int>(std::max<std::ptrdiff_t>(8, bandBytes / rowBytes));
+    std::vector<Steps> longLines;
+    for (const PixelLine &line : lines) {
+        if (!holds(area, line.a) || !holds(area, line.b)
+            || std::max(std::abs(line.b.x - line.a.x), std::abs(line.b.y - line.a.y))
+                > longestWholeLine) {
+            cutLine(rows, area, line, rgb);
+            continue;
+        }
+        const Steps steps(rows, line);
+        if (steps.bottom - steps.top <= band)
+            steps.drawAll(rgb);
+        else
+            longLines.push_back(steps);
+    }
+    if (longLines.empty())
+        return;
     const int bands = (area.bottom - area.top + band - 1) / band;
-    const auto bandOf = [&](int row) { return (row - area.top) / band; };
-    std::vector<int> starts(static_cast<std::size_t>(bands) + 1, 0);
-    for (const Whole &w : whole) {
-        for (int b = bandOf(w.top); b <= bandOf(w.bottom - 1); ++b)
-            ++starts[static_cast<std::size_t>(b) + 1];
+    const auto bandOf = [&](int row) { return static_cast<std::size_t>((row - area.top) / band); };
+    std::vector<std::size_t> starts(static_cast<std::size_t>(bands) + 1, 0);
+    for (const Steps &line : longLines) {
+        for (std::size_t b = bandOf(line.top); b <= bandOf(line.bottom - 1); ++b)
+            ++starts[b + 1];
     }
     for (std::size_t b = 1; b < starts.size(); ++b)
         starts[b] += starts[b - 1];
-    std::vector<int> listed(static_cast<std::size_t>(starts.back()));
-    std::vector<int> next(starts.begin(), starts.end() - 1);
-    for (std::size_t i = 0; i < whole.size(); ++i) {
-        for (int b = bandOf(whole[i].top); b <= bandOf(whole[i].bottom - 1); ++b)
-            listed[static_cast<std::size_t>(next[static_cast<std::size_t>(b)]++)]
-                = static_cast<int>(i);
+    std::vector<const Steps *> listed(starts.back());
+    std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
+    for (const Steps &line : longLines) {
+        for (std::size_t b = bandOf(line.top); b <= bandOf(line.bottom - 1); ++b)
+            listed[next[b]++] = &line;
     }
-    for (int b = 0; b < bands; ++b) {
-        const int top = area.top + b * band;
+    for (std::size_t b = 0; b + 1 < starts.size(); ++b) {
+        const int top = area.top + static_cast<int>(b) * band;
         const int bottom = std::min(top + band, area.bottom);
-        for (int k = starts[static_cast<std::size_t>(b)];
-             k < starts[static_cast<std::size_t>(b) + 1]; ++k)
-            wholeLine(rows,
-                whole[static_cast<std::size_t>(listed[static_cast<std::size_t>(k)])].line, rgb, top,
-                bottom);
+        for (std::size_t k = starts[b]; k < starts[b + 1]; ++k)
+            listed[k]->drawRows(top, bottom, rgb);
     }
 }
 
@@ -222,13 +268,9 @@ void fillSquares(PixelRows rows, std::span<const PixelPos> centres, int half, st
         const int right = std::min(c.x + half + 1, area.right);
         const int top = std::max(c.y - half, area.top);
         const int bottom = std::min(c.y + half + 1, area.bottom);
-        if (right - left == side && bottom - top == side) {
-            // Wholly inside: rows of a known length.
-            std::uint32_t *row = rows.pixels + top * rows.stride + left;
-            if (side == 5)
-                solidSquare<5>(row, rows.stride, side, rgb);
-            else
-                solidSquare<0>(row, rows.stride, side, rgb);
+        if (side == 5 && right - left == side && bottom - top == side) {
+            // Wholly inside, of the posts' side: rows of a known length.
+            solidSquare<5>(rows.pixels + top * rows.stride + left, rows.stride, rgb);
             continue;
         }
         for (int y = top; y < bottom; ++y)
@@ -241,18 +283,15 @@ void outlineSquares(PixelRows rows, std::span<const PixelPos> centres, int half,
 {
     const PixelArea area = inside(rows, clip);
     const int side = 2 * half + 1;
+    const ColourRow colour(rgb);
     for (const PixelPos c : centres) {
         const int top = c.y - half;
         const int bottom = c.y + half;
-        if (c.x - half >= area.left && c.x + half < area.right && top >= area.top
-            && bottom < area.bottom && half > 0) {
-            // Wholly inside: the first and last rows, and the two sides between them a row at
-            // a time.
-            std::uint32_t *first = rows.pixels + top * rows.stride + c.x - half;
-            if (side == 13)
-                squareOutline<13>(first, rows.stride, side, rgb);
-            else
-                squareOutline<0>(first, rows.stride, side, rgb);
+        if (side == 13 && c.x - half >= area.left && c.x + half < area.right && top >= area.top
+            && bottom < area.bottom) {
+            // Wholly inside, of the warning squares' side: the first and last rows, and the two
+            // sides between them a row at a time.
+            squareOutline<13>(rows.pixels + top * rows.stride + c.x - half, rows.stride, colour);
             continue;
         }
         const int left = std::max(c.x - half, area.left);

@@ -127,11 +127,17 @@ bool MapLayers::resize(int width, int height)
 {
     if (width == m_width && height == m_height && hasLayer())
         return false;
+    const std::size_t size = static_cast<std::size_t>(std::max(width, 0))
+        * static_cast<std::size_t>(std::max(height, 0));
+    const bool moved = size > m_capacity || !hasLayer();
+    if (moved) {
+        m_pixels.reset(new std::uint32_t[std::max<std::size_t>(size, 1)]);
+        m_capacity = size;
+    }
     m_width = width;
     m_height = height;
-    m_pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
     m_stale = true;
-    return true;
+    return moved;
 }
 
 } // namespace orvanel

@@ -10,6 +10,7 @@
 #include "raster/marked_layer.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -62,8 +63,8 @@ public:
     // The layer's pixels at this size; its pixels are undefined after a change of size, which
     // makes it stale. Returns whether the memory moved.
     bool resize(int width, int height);
-    PixelRows layer() { return { m_pixels.data(), m_width, m_height, m_width }; }
-    bool hasLayer() const { return !m_pixels.empty(); }
+    PixelRows layer() { return { m_pixels.get(), m_width, m_height, m_width }; }
+    bool hasLayer() const { return m_pixels != nullptr; }
 
     bool stale() const { return m_stale; }
     // The gates, the height map or the zoom changed: drawn anew whole at the next paint.
@@ -86,7 +87,9 @@ public:
     const MarkedLayer &markedLayer() const { return m_marked; }
 
 private:
-    std::vector<std::uint32_t> m_pixels;
+    // Never cleared, and kept at its largest size: a zoom step draws every pixel anyway.
+    std::unique_ptr<std::uint32_t[]> m_pixels;
+    std::size_t m_capacity = 0;
     int m_width = 0;
     int m_height = 0;
     bool m_stale = true;
