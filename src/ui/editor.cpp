@@ -90,13 +90,16 @@ void Editor::choosePopupEntry(PopupEntry entry)
 void Editor::plot()
 {
     plotCommand(m_state, m_preview);
+    m_preview.finish();
 }
 
 void Editor::newTrack()
 {
     // A fresh track has no file yet: the close question's Save must not write it over the
     // track that was cleared.
-    if (newCommand(m_state, m_prompts, m_preview))
+    const bool cleared = newCommand(m_state, m_prompts, m_preview);
+    m_preview.finish();
+    if (cleared)
         m_trackFile.reset();
 }
 

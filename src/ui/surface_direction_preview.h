@@ -37,6 +37,8 @@ public:
 
     void erasebox() override;
     void drawHeadingMarker(double headingDegrees) override;
+    // After a command has drawn: the surface shows it all at once.
+    void finish() { m_surface.drawn(); }
 
 private:
     Surface &m_surface;

@@ -124,7 +124,14 @@ MainWindow::MainWindow(Prompts &prompts, QWidget *parent)
     nameControls();
     bindTrackMap();
 
-    m_surface.onChanged([this](const QRect &changed) { update(changed); });
+    // One repaint of all that a drawing changed, when it is done: the eraser alone draws a row
+    // at a time.
+    m_surface.onChanged([this](const QRect &changed) { m_surfaceChanged |= changed; });
+    m_surface.onDrawn([this] {
+        if (!m_surfaceChanged.isEmpty())
+            update(m_surfaceChanged);
+        m_surfaceChanged = QRect();
+    });
     setAcceptDrops(true);
     // The first Tab stop has the focus when the window opens.
     m_fieldStops[0]->setFocus(Qt::OtherFocusReason);
