@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace orvanel {
@@ -52,15 +53,18 @@ void cutLine(PixelRows rows, const PixelArea &area, PixelLine line, std::uint32_
 }
 
 // Lines longer than this along their longer axis are stepped with a check of every pixel.
-constexpr int longestWholeLine = 1 << 14;
-constexpr int reciprocalShift = 48;
+constexpr int longestWholeLine = 1 << 12;
+constexpr int reciprocalShift = 40;
+// Pictures of up to this many pixels (a map of 256 cells at zoom 8): an index stays below
+// 2^(64 - 40), under the reciprocal's bits.
+constexpr std::int64_t largestWholePicture = std::int64_t { 1 } << 22;
 constexpr std::ptrdiff_t bandBytes = 64 * 1024;
 
 // The same pixels for a line wholly inside, by a closed form of the steps: along the longer
 // axis (length M) every step moves one pixel (Bresenham's test for it always holds there), and
 // after i steps the line has moved floor((2 m i + M) / (2 M)) pixels along the shorter one
 // (length m). That floor is a multiply by a reciprocal of 2 M, exact while the numerator times
-// 2 M stays below 2^48, and it grows by a constant, so each pixel costs an add and a shift and
+// 2 M stays below 2^40, and it grows by a constant, so each pixel costs an add and a shift and
 // no step waits for the last one's test.
 struct Steps
 {
@@ -103,37 +107,54 @@ struct Steps
 
     // The steps [first, end); a steep line's sideways step of one pixel is known to the
     // compiler, which saves a multiply per pixel.
-    template <int Sideways>
-    void run(std::int64_t first, std::int64_t end, std::ptrdiff_t sideways, std::uint32_t rgb) const
+    // The steps [first, end) of a line along x: a multiply by the stride per pixel.
+    void runAlongX(std::int64_t first, std::int64_t end, std::uint32_t rgb) const
     {
         std::uint32_t *p = start + first * majorStep;
         std::uint64_t at = along + static_cast<std::uint64_t>(first) * step;
-        const std::ptrdiff_t by = Sideways != 0 ? Sideways : sideways;
 #pragma GCC unroll 4
         for (std::int64_t i = first; i < end; ++i) {
-            p[static_cast<std::ptrdiff_t>(at >> reciprocalShift) * by] = rgb;
+            p[static_cast<std::ptrdiff_t>(at >> reciprocalShift) * minorStep] = rgb;
             p += majorStep;
             at += step;
         }
     }
 
-    void draw(std::int64_t first, std::int64_t end, std::uint32_t rgb) const
+    // The steps of a steep line, whose sideways pixel adds to its index: the index and the
+    // sideways position in one number, the index above the reciprocal's bits and the position
+    // (turned round for a line to the left) below, so that a pixel costs one add and one shift.
+    void runSteep(
+        std::uint32_t *pixels, std::int64_t first, std::int64_t end, std::uint32_t rgb) const
     {
-        if (minorStep == 1)
-            run<1>(first, end, 1, rgb);
-        else if (minorStep == -1)
-            run<-1>(first, end, -1, rgb);
-        else
-            run<0>(first, end, minorStep, rgb);
+        const auto index = static_cast<std::uint64_t>(start + first * majorStep - pixels);
+        const std::uint64_t at = along + static_cast<std::uint64_t>(first) * step;
+        const std::uint64_t one = std::uint64_t { 1 } << reciprocalShift;
+        const bool right = minorStep > 0;
+        std::uint64_t both = (index << reciprocalShift) + (right ? at : one - 1 - at);
+        const std::uint64_t rowStep = static_cast<std::uint64_t>(majorStep) << reciprocalShift;
+        const std::uint64_t by = right ? rowStep + step : rowStep - step;
+#pragma GCC unroll 4
+        for (std::int64_t i = first; i < end; ++i) {
+            pixels[both >> reciprocalShift] = rgb;
+            both += by;
+        }
     }
 
-    void drawAll(std::uint32_t rgb) const
+    void draw(std::uint32_t *pixels, std::int64_t first, std::int64_t end, std::uint32_t rgb) const
     {
-        draw(0, major + 1, rgb);
+        if (alongX)
+            runAlongX(first, end, rgb);
+        else
+            runSteep(pixels, first, end, rgb);
+    }
+
+    void drawAll(std::uint32_t *pixels, std::uint32_t rgb) const
+    {
+        draw(pixels, 0, major + 1, rgb);
     }
 
     // Only the pixels in rows [rowTop, rowBottom).
-    void drawRows(int rowTop, int rowBottom, std::uint32_t rgb) const
+    void drawRows(std::uint32_t *pixels, int rowTop, int rowBottom, std::uint32_t rgb) const
     {
         // The rows as offsets from the first one in the line's direction: [k0, k1).
         const std::int64_t k0 = down ? rowTop - firstRow : firstRow - rowBottom + 1;
@@ -155,7 +176,7 @@ struct Steps
             first = std::max(first, reaching(k0));
             end = std::min(end, reaching(k1));
         }
-        draw(first, end, rgb);
+        draw(pixels, first, end, rgb);
     }
 };
 
@@ -177,7 +198,9 @@ struct ColourRow
 // A square wholly inside, of a side known to the compiler.
 template <int Side> void solidSquare(std::uint32_t *row, std::ptrdiff_t stride, std::uint32_t rgb)
 {
+#pragma GCC unroll 16
     for (int y = 0; y < Side; ++y, row += stride) {
+#pragma GCC unroll 16
         for (int x = 0; x < Side; ++x)
             row[x] = rgb;
     }
@@ -191,9 +214,10 @@ void squareOutline(std::uint32_t *first, std::ptrdiff_t stride, const ColourRow 
     std::memcpy(first, colour.pixels, Side * sizeof *first);
     std::memcpy(last, colour.pixels, Side * sizeof *last);
     const std::uint32_t rgb = colour.pixels[0];
-    for (std::uint32_t *row = first + stride; row != last; row += stride) {
-        row[0] = rgb;
-        row[Side - 1] = rgb;
+#pragma GCC unroll 16
+    for (int y = 1; y < Side - 1; ++y) {
+        first[y * stride] = rgb;
+        first[y * stride + Side - 1] = rgb;
     }
 }
 
@@ -220,8 +244,10 @@ void drawHardLines(
     const std::ptrdiff_t rowBytes = std::max<std::ptrdiff_t>(rows.stride, 1) * 4;
     const int band = static_cast<int>(std::max<std::ptrdiff_t>(8, bandBytes / rowBytes));
     std::vector<Steps> longLines;
+    const bool fits
+        = std::int64_t { rows.height } * rows.stride <= largestWholePicture && rows.stride > 0;
     for (const PixelLine &line : lines) {
-        if (!holds(area, line.a) || !holds(area, line.b)
+        if (!fits || !holds(area, line.a) || !holds(area, line.b)
             || std::max(std::abs(line.b.x - line.a.x), std::abs(line.b.y - line.a.y))
                 > longestWholeLine) {
             cutLine(rows, area, line, rgb);
@@ -229,7 +255,7 @@ void drawHardLines(
         }
         const Steps steps(rows, line);
         if (steps.bottom - steps.top <= band)
-            steps.drawAll(rgb);
+            steps.drawAll(rows.pixels, rgb);
         else
             longLines.push_back(steps);
     }
@@ -244,7 +270,8 @@ void drawHardLines(
     }
     for (std::size_t b = 1; b < starts.size(); ++b)
         starts[b] += starts[b - 1];
-    std::vector<const Steps *> listed(starts.back());
+    // Every entry is written below: left uninitialised.
+    const std::unique_ptr<const Steps *[]> listed(new const Steps *[starts.back()]);
     std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
     for (const Steps &line : longLines) {
         for (std::size_t b = bandOf(line.top); b <= bandOf(line.bottom - 1); ++b)
@@ -254,7 +281,7 @@ void drawHardLines(
         const int top = area.top + static_cast<int>(b) * band;
         const int bottom = std::min(top + band, area.bottom);
         for (std::size_t k = starts[b]; k < starts[b + 1]; ++k)
-            listed[k]->drawRows(top, bottom, rgb);
+            listed[k]->drawRows(rows.pixels, top, bottom, rgb);
     }
 }
 
