@@ -46,7 +46,7 @@ void drawHardMarks(PixelRows rows, const TrackMap &map, const GroundMarks &marks
 struct GateReach
 {
     int around = 0;
-    PixelArea number;
+    PixelArea number { 0, 0, 0, 0 };
 };
 
 // The parts of the map that a gate added at the end of a list draws over: round its posts and
