@@ -78,8 +78,4 @@ std::string groundText(const RouteGate &gate, const HeightMap &ground);
 
 RouteAnalysis analyseRoute(const RouteInput &input);
 
-// "Race gate 4", "non-race gate 2" (capital or not): the gate as the map names it, by its place
-// in its list counted from 1.
-std::string gateName(const GateRef &gate, bool capital);
-
 } // namespace orvanel

@@ -10,14 +10,6 @@
 
 namespace orvanel {
 
-// One gate of one list, by its index there.
-struct GateRef
-{
-    MapList list;
-    int index;
-    friend bool operator==(const GateRef &, const GateRef &) = default;
-};
-
 // One entry as the route check reads it: the gate the map draws (none when it draws none), the
 // entry's elevation, and whether it is a start pole.
 struct RouteGate

@@ -8,6 +8,7 @@
 #include "place_tool.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace orvanel {
@@ -47,42 +48,45 @@ MapEditor::MapEditor(Editor &editor, Prompts &prompts, TrackHeightMap::ImageDeco
             if (m_pointer)
                 m_hovered = m_map.gateAt(m_zoom, m_zoom.toView(*m_pointer));
             if (change.kind == ListChange::Kind::Appended
-                && change.index == gateList(which).size() - 1) {
+                && change.index == gateList(which).size() - 1
+                && !has(m_pending, MapUpdate::Appended)) {
                 // As Plot adds a gate: a view draws it over what it keeps.
                 m_appended = { which, change.index };
-                changed.emit(MapUpdate::Appended);
+                notify(MapUpdate::Appended);
                 return;
             }
-            changed.emit(MapUpdate::Layer);
+            notify(MapUpdate::Layer);
         });
     }
     m_subscriptions += m_map.changed.connect([this](MapChange change) {
         if (change == MapChange::NextGate)
-            changed.emit(MapUpdate::Overlay);
+            notify(MapUpdate::NextGate);
     });
     // The list that takes input decides what Edit may touch and what the ground menu offers.
     m_subscriptions += s.optRace.changed.connect([this] {
         tool(m_tool).cancel();
-        changed.emit(MapUpdate::Status);
+        notify(MapUpdate::Status);
     });
     m_subscriptions += m_heightMap.changed.connect([this] { heightMapChanged(); });
     // The marks follow the findings; the lists' and the ground's own updates come first.
     m_subscriptions += m_routeCheck.changed.connect([this] {
         if (m_routeCheck.shown())
-            changed.emit(MapUpdate::Overlay);
+            notify(MapUpdate::RouteMarks);
     });
     m_subscriptions += m_routeCheck.gateChosen.connect([this](GateRef gate) {
+        const Editor::Action action(m_editor);
         if (takesInput(gate.list))
             m_editor.selectRow(gateList(gate.list), gate.index);
-        changed.emit(MapUpdate::Overlay);
+        notify(MapUpdate::RouteChosen);
     });
+    m_subscriptions += m_editor.actionEnded.connect([this] { flush(); });
 }
 
 MapEditor::~MapEditor() = default;
 
 GateList &MapEditor::gateList(MapList list)
 {
-    return list == MapList::Race ? state().lstRace : state().lstOther;
+    return orvanel::gateList(state(), list);
 }
 
 void MapEditor::runPlot()
@@ -95,22 +99,26 @@ void MapEditor::runPlot()
 
 void MapEditor::press(ViewPoint at)
 {
+    const Editor::Action action(m_editor);
     tool(m_tool).press(at);
 }
 
 void MapEditor::drag(ViewPoint at)
 {
+    const Editor::Action action(m_editor);
     hover(at);
     tool(m_tool).drag(at);
 }
 
 void MapEditor::release(ViewPoint at)
 {
+    const Editor::Action action(m_editor);
     tool(m_tool).release(at);
 }
 
 MapMenu MapEditor::rightClick(ViewPoint at)
 {
+    const Editor::Action action(m_editor);
     const auto hit = m_map.gateToEdit(m_zoom, at);
     if (!hit)
         return MapMenu::GroundMenu;
@@ -124,31 +132,35 @@ MapMenu MapEditor::rightClick(ViewPoint at)
 
 void MapEditor::hover(ViewPoint at)
 {
+    const Editor::Action action(m_editor);
     m_pointer = m_zoom.toMap(at);
     m_hovered = m_map.gateAt(m_zoom, at);
-    changed.emit(MapUpdate::Status);
+    notify(MapUpdate::Status);
 }
 
 void MapEditor::leave()
 {
+    const Editor::Action action(m_editor);
     m_pointer.reset();
     m_hovered.reset();
-    changed.emit(MapUpdate::Status);
+    notify(MapUpdate::Status);
 }
 
 bool MapEditor::key(MapKey key)
 {
+    const Editor::Action action(m_editor);
     return tool(m_tool).key(key);
 }
 
 void MapEditor::chooseTool(Tool which)
 {
+    const Editor::Action action(m_editor);
     if (which == m_tool)
         return;
     tool(m_tool).cancel();
     m_tool = which;
     m_toolNote.clear();
-    changed.emit(MapUpdate::Overlay);
+    notify(MapUpdate::Tool);
 }
 
 void MapEditor::setToolNote(std::string note)
@@ -156,16 +168,17 @@ void MapEditor::setToolNote(std::string note)
     if (note == m_toolNote)
         return;
     m_toolNote = std::move(note);
-    changed.emit(MapUpdate::Status);
+    notify(MapUpdate::Status);
 }
 
 bool MapEditor::setZoom(int zoom)
 {
+    const Editor::Action action(m_editor);
     if (!m_zoom.setZoom(zoom))
         return false;
     // A drag's press was in pixels of the old zoom.
     tool(m_tool).cancel();
-    changed.emit(MapUpdate::Zoom);
+    notify(MapUpdate::Zoom);
     return true;
 }
 
@@ -180,24 +193,33 @@ bool MapEditor::wheel(int angleDelta)
 
 bool MapEditor::loadHeightMap(const std::string &path)
 {
+    const Editor::Action action(m_editor);
     return m_heightMap.loadFile(path);
 }
 
 bool MapEditor::loadHeightMapFromDialog()
 {
+    const Editor::Action action(m_editor);
     return m_heightMap.loadFromDialog();
 }
 
 void MapEditor::clearHeightMap()
 {
+    const Editor::Action action(m_editor);
     m_heightMap.clear();
+}
+
+void MapEditor::useHeightMap(HeightMap map)
+{
+    const Editor::Action action(m_editor);
+    m_heightMap.set(std::move(map));
 }
 
 void MapEditor::heightMapChanged()
 {
     ++m_heightMapGeneration;
     m_marks.reset(heightMap(), m_map);
-    changed.emit(MapUpdate::Layer);
+    notify(MapUpdate::Layer);
 }
 
 bool MapEditor::canPutGatesOnGround() const
@@ -207,6 +229,7 @@ bool MapEditor::canPutGatesOnGround() const
 
 void MapEditor::putGatesOnGround()
 {
+    const Editor::Action action(m_editor);
     const HeightMap *ground = heightMap();
     if (!ground)
         return;
@@ -229,22 +252,20 @@ void MapEditor::putGatesOnGround()
         return;
     // One snapshot for all of them: one Undo puts every gate back.
     which == MapList::Race ? RaceUndoPrep(state()) : OtherUndoPrep(state());
-    for (auto &[index, line] : lines) {
-        list.insert(index, std::move(line));
-        list.remove(index + 1);
-    }
+    for (auto &[index, line] : lines)
+        list.replace(index, std::move(line));
 }
 
 bool MapEditor::rewriteEntry(MapList which, int index, const std::string &line)
 {
+    const Editor::Action action(m_editor);
     GateList &list = gateList(which);
     if (!takesInput(which) || index < 0 || index >= list.size())
         return false;
     if (list.at(index) != line) {
         // As Replace takes it, so the one-step Undo puts the entry back.
         which == MapList::Race ? RaceUndoPrep(state()) : OtherUndoPrep(state());
-        list.insert(index, line);
-        list.remove(index + 1);
+        list.replace(index, line);
     }
     list.select(index);
     return true;
@@ -285,8 +306,8 @@ std::string MapEditor::gateTip(ViewPoint at) const
     const auto hit = m_map.gateAt(m_zoom, at);
     if (!hit)
         return {};
-    std::string tip = (hit->list == MapList::Race ? "Race gate " : "Non-race gate ")
-        + std::to_string(hit->index + 1) + ": " + m_map.list(hit->list).at(hit->index);
+    std::string tip(std::string_view(GateName(*hit, true)));
+    tip += ": " + m_map.list(hit->list).at(hit->index);
     if (const GroundCheck *check = m_marks.check(hit->list, hit->index); check && check->off()) {
         tip += '\n' + check->text() + '\n';
         if (!takesInput(hit->list))
@@ -300,8 +321,28 @@ std::string MapEditor::gateTip(ViewPoint at) const
 
 void MapEditor::showRoute(bool shown)
 {
+    const Editor::Action action(m_editor);
     if (m_routeCheck.show(shown))
-        changed.emit(MapUpdate::Overlay);
+        notify(MapUpdate::Route);
+}
+
+void MapEditor::chooseRouteGate(GateRef gate)
+{
+    m_routeCheck.choose(gate);
+}
+
+void MapEditor::notify(MapUpdate update)
+{
+    m_pending |= update;
+    if (!m_editor.inAction())
+        flush();
+}
+
+void MapEditor::flush()
+{
+    if (m_pending == MapUpdate::None)
+        return;
+    changed.emit(std::exchange(m_pending, MapUpdate::None));
 }
 
 } // namespace orvanel

@@ -17,14 +17,47 @@
 
 namespace orvanel {
 
-// What a view of the map has to show again.
-enum class MapUpdate {
-    Layer, // the gates, a selection, the height map or the marks: drawn anew
-    Appended, // one gate added at the end of a list (appendedGate()), drawn over what is kept
-    Zoom, // the view's size changed, and with it everything drawn
-    Overlay, // the next gate or a tool's preview, drawn over what is kept
-    Status, // only the status line
+// What a view of the map has to show again after one user action: each cause a flag, all the
+// causes of the action in one update.
+enum class MapUpdate : unsigned {
+    None = 0,
+    Layer = 1u << 0, // the gates, a selection, the height map or the marks: drawn anew
+    Appended
+    = 1u << 1, // one gate added at the end of a list (appendedGate()), drawn over what is kept
+    Zoom = 1u << 2, // the view's size changed, and with it everything drawn
+    NextGate = 1u << 3, // the gate Plot would add now
+    Preview = 1u << 4, // what the current tool shows
+    Tool = 1u << 5, // another tool was chosen
+    Route = 1u << 6, // the route was shown or hidden
+    RouteMarks = 1u << 7, // the route's findings, and with them its marks
+    RouteChosen = 1u << 8, // the gate chosen from the route
+    Status = 1u << 9, // the status line
 };
+
+constexpr MapUpdate operator|(MapUpdate a, MapUpdate b)
+{
+    return static_cast<MapUpdate>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+}
+constexpr MapUpdate operator&(MapUpdate a, MapUpdate b)
+{
+    return static_cast<MapUpdate>(static_cast<unsigned>(a) & static_cast<unsigned>(b));
+}
+constexpr MapUpdate operator~(MapUpdate a)
+{
+    return static_cast<MapUpdate>(~static_cast<unsigned>(a));
+}
+constexpr MapUpdate &operator|=(MapUpdate &a, MapUpdate b)
+{
+    return a = a | b;
+}
+// Whether the update has any of the causes.
+constexpr bool has(MapUpdate update, MapUpdate causes)
+{
+    return (update & causes) != MapUpdate::None;
+}
+// What is drawn over the kept picture of the gates.
+inline constexpr MapUpdate mapOverlay = MapUpdate::NextGate | MapUpdate::Preview | MapUpdate::Tool
+    | MapUpdate::Route | MapUpdate::RouteMarks | MapUpdate::RouteChosen;
 
 // What a right-click asks the window to open.
 enum class MapMenu { None, Popup, GroundMenu };
@@ -88,7 +121,7 @@ public:
     bool loadHeightMapFromDialog();
     void clearHeightMap();
     // A height map made in memory (a generated ground), as a load would leave it.
-    void useHeightMap(HeightMap map) { m_heightMap.set(std::move(map)); }
+    void useHeightMap(HeightMap map);
     bool canClearHeightMap() const { return heightMap() != nullptr; }
     // "Put gates on the ground": each gate of the list that takes input that stands off the
     // ground gets the ground's elevation at its left post, in one undo step.
@@ -97,10 +130,8 @@ public:
 
     // The map point under the pointer while it is over the view.
     const std::optional<MapPoint> &pointer() const { return m_pointer; }
-    // The gate under the pointer, of either list.
-    const std::optional<TrackMap::Hit> &hovered() const { return m_hovered; }
     // The gate of the last Appended update.
-    const TrackMap::Hit &appendedGate() const { return m_appended; }
+    const GateRef &appendedGate() const { return m_appended; }
     // The tool's name, where the pointer is, the grey level there, a note of the tool, the gates
     // off the ground and the entries not drawn, each left out when it has nothing to say.
     std::string statusLine() const;
@@ -119,7 +150,7 @@ public:
     void toggleRoute() { showRoute(!m_routeCheck.shown()); }
     // A gate chosen from the check or the profile: selected in its list when that list takes
     // input, and highlighted on the map either way.
-    void chooseRouteGate(GateRef gate) { m_routeCheck.choose(gate); }
+    void chooseRouteGate(GateRef gate);
     Prompts &prompts() { return m_prompts; }
 
     // The gate's entry in the list that takes input, rewritten and selected, after a snapshot
@@ -132,13 +163,18 @@ public:
     void setToolNote(std::string note) override;
     void runPlot() override;
     // Something a tool shows changed.
-    void toolChanged() override { changed.emit(MapUpdate::Overlay); }
+    void toolChanged() override { notify(MapUpdate::Preview); }
 
+    // Once per user action, with all its causes; a change made outside any action is told at
+    // once.
     Signal<MapUpdate> changed;
 
 private:
     static std::size_t toolSlot(Tool tool) { return tool == Tool::Place ? 0 : 1; }
     void heightMapChanged();
+    // A cause of the update the current action sends when it ends.
+    void notify(MapUpdate update);
+    void flush();
     MapTool &tool(Tool which) { return *m_tools[toolSlot(which)]; }
 
     Editor &m_editor;
@@ -151,12 +187,13 @@ private:
     std::unique_ptr<MapTool> m_tools[2];
     Tool m_tool = Tool::Place;
     std::optional<MapPoint> m_pointer;
-    std::optional<TrackMap::Hit> m_hovered;
+    std::optional<GateRef> m_hovered;
     std::string m_toolNote;
-    TrackMap::Hit m_appended { MapList::Race, -1 };
+    GateRef m_appended { MapList::Race, -1 };
     int m_dragDistance = 10;
     int m_wheelRest = 0;
     int m_heightMapGeneration = 0;
+    MapUpdate m_pending = MapUpdate::None;
     // After the height map and the lists it follows, so it ends before them.
     RouteCheck m_routeCheck;
     // Last, so they end first.

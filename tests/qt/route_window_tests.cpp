@@ -41,29 +41,15 @@ std::string gate(double x, double y, double heading, const char *label = "BANNER
 using Rows = std::vector<QString>;
 
 // The map window open over a race route along +X whose second and fourth gates face away.
-class RouteWindow : public testing::WindowTest
+class RouteWindow : public testing::TrackMapTest
 {
 protected:
-    void SetUp() override
+    void beforeMap() override
     {
-        WindowTest::SetUp();
-        if (HasFatalFailure())
-            return;
         state().RaceCount = 4;
         state().lstRace.assign({ gate(100, 100, 0, "BANNERS STRPOLE"), gate(120, 100, 180),
             gate(140, 100, 0), gate(160, 100, 180) });
         chkPrnt(state());
-        QTest::keyClick(focused(), Qt::Key_M, Qt::ControlModifier);
-        map = window->trackMap();
-        ASSERT_NE(map, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(map));
-        canvas = &map->canvas();
-    }
-
-    void activate(QWidget *which)
-    {
-        which->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(which));
     }
 
     void toggleWithKey()
@@ -97,9 +83,6 @@ protected:
         }
         return found >= 8;
     }
-
-    MapWindow *map = nullptr;
-    MapCanvas *canvas = nullptr;
 };
 
 TEST_F(RouteWindow, CtrlRAndTheRouteActionShowAndHideThePanelBesideTheMap)
@@ -254,6 +237,29 @@ TEST_F(RouteWindow, MarksKeptOverTheMapAsPlotsAndUndoAddAndTakeThemShowAsAWholeD
         }
     }
     EXPECT_TRUE(marksChanged) << "the steps add or take away marks";
+}
+
+TEST_F(RouteWindow, APlotWithThePanelOpenSendsOneUpdateAndRunsOneAnalysis)
+{
+    toggleWithKey();
+    ASSERT_EQ(checkRows().size(), 2u);
+    canvas->grab();
+    activate(window.get());
+    retype("X1val", "180");
+    QApplication::processEvents();
+    int updates = 0;
+    const Connection counting
+        = map->mapEditor().changed.connect([&updates](MapUpdate) { ++updates; });
+    const RouteModel &model = map->mapEditor().routeCheck().model();
+    const std::uint64_t before = model.generation();
+    QTest::mouseClick(window->findChild<QPushButton *>("cmdPLOT"), Qt::LeftButton);
+    // The rows, the marks and the profile as the window shows them after it.
+    EXPECT_EQ(checkRows().size(), 3u);
+    canvas->grab();
+    QApplication::processEvents();
+    ASSERT_EQ(state().lstRace.size(), 5);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(model.generation() - before, 1u);
 }
 
 TEST_F(RouteWindow, SaveImageWritesTheViewAndTheShownProfileAsOnePng)

@@ -181,25 +181,20 @@ MapWindow::~MapWindow()
 
 void MapWindow::mapChanged(MapUpdate update)
 {
-    switch (update) {
-    case MapUpdate::Zoom:
+    if (has(update, MapUpdate::Zoom)) {
         m_canvas->redrawGates();
         fitToScreen();
-        break;
-    case MapUpdate::Layer:
+    } else if (has(update, MapUpdate::Layer)) {
         m_canvas->redrawGates();
-        break;
-    case MapUpdate::Appended:
+    } else if (has(update, MapUpdate::Appended)) {
         m_canvas->addGate(m_map.appendedGate().list, m_map.appendedGate().index);
-        break;
-    case MapUpdate::Overlay:
-        m_canvas->update();
-        showTool();
-        showRoute();
-        break;
-    case MapUpdate::Status:
-        break;
     }
+    if (has(update, mapOverlay))
+        m_canvas->update();
+    if (has(update, MapUpdate::Tool))
+        showTool();
+    if (has(update, MapUpdate::Route))
+        showRoute();
     refreshStatus();
 }
 

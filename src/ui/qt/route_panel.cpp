@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "route_panel.h"
 
-#include "kept_rows.h"
+#include "kept_row_delegate.h"
 #include "latin1.h"
 #include "profile_view.h"
 #include "steady_scroll_bar.h"
