@@ -22,6 +22,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <limits>
@@ -58,6 +59,16 @@ QImage imageOf(PixelRows rows, QImage::Format format)
 {
     return QImage(reinterpret_cast<uchar *>(rows.pixels), rows.width, rows.height,
         rows.stride * static_cast<qsizetype>(sizeof *rows.pixels), format);
+}
+
+// The picture copied to the painter a band of rows at a time: the painter hands a copy of
+// more rows to its threads, and a zoom step would wait on their wake-ups for longer than the
+// copy takes. The same pixels either way.
+void blitInBands(QPainter &painter, const QImage &image)
+{
+    constexpr int band = 64;
+    for (int y = 0; y < image.height(); y += band)
+        painter.drawImage(QPoint(0, y), image, QRect(0, y, image.width(), band));
 }
 
 ViewPoint viewPoint(QPointF at)
@@ -156,13 +167,14 @@ void MapCanvas::makeSprites()
     }
 }
 
-void MapCanvas::paintBackground(QPainter &painter)
+void MapCanvas::paintBackground()
 {
     const MapZoom &z = zoom();
     const int size = z.viewSize();
     const HeightMap *map = m_map.heightMap();
     if (!map) {
         // The neutral ground: a grid every 16 cells.
+        QPainter painter(&m_layer);
         painter.fillRect(0, 0, size, size, ground);
         painter.setPen(QPen(gridLine, 0));
         std::vector<QLine> lines;
@@ -186,6 +198,15 @@ void MapCanvas::paintBackground(QPainter &painter)
         scaled = cells.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation)
                      .convertToFormat(QImage::Format_RGB32);
     }
+    if (scaled.size() == m_layer.size() && scaled.format() == m_layer.format()) {
+        // The painter's copy, without its threads: a zoom step would wait on them.
+        const PixelRows rows = m_layers.layer();
+        for (int y = 0; y < rows.height; ++y)
+            std::memcpy(rows.pixels + y * rows.stride, scaled.constScanLine(y),
+                static_cast<std::size_t>(rows.width) * sizeof *rows.pixels);
+        return;
+    }
+    QPainter painter(&m_layer);
     painter.drawImage(0, 0, scaled);
 }
 
@@ -200,8 +221,8 @@ void MapCanvas::drawLayer()
         m_layer = imageOf(m_layers.layer(), QImage::Format_RGB32);
         m_layer.setDevicePixelRatio(ratio);
     }
+    paintBackground();
     QPainter painter(&m_layer);
-    paintBackground(painter);
 
     // The route through the race gates, in list order, under the gates themselves; paler than
     // the gates: it shows the order, the gates are what stands on the map.
@@ -246,10 +267,13 @@ void MapCanvas::paintEvent(QPaintEvent *)
         corners.reserve(m_marksNow.size());
         for (const QPoint &at : m_marksNow)
             corners.push_back({ at.x(), at.y() });
-        painter.drawImage(0, 0,
+        blitInBands(painter,
             imageOf(m_layers.marked(spriteOf(*sprite), std::move(corners)), QImage::Format_RGB32));
     } else {
-        painter.drawImage(0, 0, m_layer);
+        if (devicePixelRatioF() == 1)
+            blitInBands(painter, m_layer);
+        else
+            painter.drawImage(0, 0, m_layer);
         if (sprite) {
             for (const QPoint &at : m_marksNow)
                 painter.drawImage(at, *sprite);

@@ -84,7 +84,7 @@ private:
     void drawLayer();
     // The part of the layer addGate drew over, for the kept marks.
     void noteLayerChange(MapList which, int index);
-    void paintBackground(QPainter &painter);
+    void paintBackground();
     // The gates of a list from one index on; the selected one's highlight with them all.
     void paintGates(QPainter &painter, MapList which, int from = 0);
     // The rings of flagged posts: every list, or one from an index on.
