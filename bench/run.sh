@@ -219,19 +219,22 @@ counted=(
     "route_panel_bench RouteProfile/redraw/199" "route_panel_bench RouteProfile/repaint/199"
 )
 if command -v valgrind >/dev/null; then
-    running=0
+    # Only the counting jobs are waited for: the X server is a job of this script too.
+    counting=()
     for entry in "${counted[@]}"; do
         read -r program name <<<"$entry"
         : >"$(ir_file "$name")"
         [ -x "$bin/$program" ] || continue
-        count_step "$program" "$name" &
-        running=$((running + 1))
-        if [ "$running" -ge "$count_jobs" ]; then
-            wait -n || true
-            running=$((running - 1))
+        if [ "${#counting[@]}" -ge "$count_jobs" ]; then
+            wait "${counting[0]}" || true
+            counting=("${counting[@]:1}")
         fi
+        count_step "$program" "$name" &
+        counting+=("$!")
     done
-    wait
+    for pid in "${counting[@]}"; do
+        wait "$pid" || true
+    done
 else
     echo "the instruction counts did not run (valgrind missing)"
 fi
