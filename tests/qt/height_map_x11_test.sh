@@ -13,7 +13,6 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/x11_test.sh"
 orvanel="$1" grab="$2" close="$3" clipboard_text="$4"
 
-pixel() { "$grab" "$1" - "$2" | cut -d' ' -f2-; }
 clipboard() { "$clipboard_text"; }
 # A field's text through its own Copy: a click into it, select all, copy.
 copy_field() {

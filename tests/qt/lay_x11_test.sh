@@ -18,15 +18,6 @@ here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=x11_test.sh
 source "$here/x11_test.sh"
 
-pixel() { "$grab" "$1" - "$2" 2>/dev/null | cut -d' ' -f2-; }
-pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
-popup_open() {
-    local id
-    for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
-        xwininfo -id "$id" 2>/dev/null | grep -q "Override Redirect State: yes" && return 0
-    done
-    return 1
-}
 file_holds() { [ -f "$1" ] && cmp -s "$2" "$1"; }
 
 # A valley whose floor, grey 80 and 20 cells wide, follows the line through the four points

@@ -17,14 +17,6 @@ here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=x11_test.sh
 source "$here/x11_test.sh"
 
-pixel_is() { [ "$("$grab" "$1" - "$2" 2>/dev/null | cut -d' ' -f2-)" = "$3" ]; }
-popup_open() {
-    local id
-    for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
-        xwininfo -id "$id" 2>/dev/null | grep -q "Override Redirect State: yes" && return 0
-    done
-    return 1
-}
 file_holds() { [ -f "$1" ] && cmp -s <(printf '%b' "$2") "$1"; }
 
 # Saves through the main window's SAVE and the real dialog under the typed name, and checks

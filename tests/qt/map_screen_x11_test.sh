@@ -19,7 +19,6 @@ source "$here/x11_test.sh"
 screen_width=1280
 screen_height=800
 
-pixel_is() { [ "$("$grab" "$1" - "$2" 2>/dev/null | cut -d' ' -f2-)" = "$3" ]; }
 # The program's mapped window named exactly $1, waiting up to $2 seconds: under a window
 # manager the program also holds unmapped windows of the same name.
 found_program_window() {

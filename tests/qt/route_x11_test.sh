@@ -17,8 +17,6 @@ here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=x11_test.sh
 source "$here/x11_test.sh"
 
-pixel() { "$grab" "$1" - "$2" 2>/dev/null | cut -d' ' -f2-; }
-pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
 pixel_is_not() { local got; got="$(pixel "$1" "$2")" && [ -n "$got" ] && [ "$got" != "$3" ]; }
 map_width() { xwininfo -id "$map" | awk '/Width:/ { print $2 }'; }
 map_width_is() { [ "$(map_width)" = "$1" ]; }

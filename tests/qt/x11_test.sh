@@ -52,6 +52,18 @@ wait_until() {
     "$@"
 }
 
+# The colour of pixel $2 ("x,y") of window $1, as $grab reads it; whether it is $3.
+pixel() { "$grab" "$1" - "$2" 2>/dev/null | cut -d' ' -f2-; }
+pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
+# Whether one of the program's popups (a menu, a tooltip) is mapped.
+popup_open() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
+        xwininfo -id "$id" 2>/dev/null | grep -q "Override Redirect State: yes" && return 0
+    done
+    return 1
+}
+
 process_ended() { ! kill -0 "$1" 2>/dev/null; }
 window_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable"; }
 window_gone() { ! window_viewable "$1"; }

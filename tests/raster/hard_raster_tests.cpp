@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "raster/hard_raster.h"
 #include "raster/marked_layer.h"
+#include "test_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,20 +18,11 @@ namespace {
 constexpr std::uint32_t paper = 0xff969696;
 constexpr std::uint32_t ink = 0xff4646d2;
 
-struct Picture
+struct Picture : TestPicture
 {
-    int width;
-    int height;
-    std::vector<std::uint32_t> pixels;
-
     Picture(int w, int h)
-        : width(w)
-        , height(h)
-        , pixels(static_cast<std::size_t>(w * h), paper)
+        : TestPicture(w, h, paper)
     { }
-
-    PixelRows rows() { return { pixels.data(), width, height, width }; }
-    std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
 };
 
 // Where two pictures first differ, for the failure message; empty when they are the same.

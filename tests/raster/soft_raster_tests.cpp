@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Orvanel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "raster/soft_raster.h"
+#include "test_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,21 +17,11 @@ namespace {
 constexpr std::uint32_t white = 0xffffffff;
 constexpr std::uint32_t blue = 0x4646d2;
 
-// A small picture filled white, read back pixel by pixel.
-struct Picture
+struct Picture : TestPicture
 {
-    int width;
-    int height;
-    std::vector<std::uint32_t> pixels;
-
     Picture(int w, int h)
-        : width(w)
-        , height(h)
-        , pixels(static_cast<std::size_t>(w * h), white)
+        : TestPicture(w, h, white)
     { }
-
-    PixelRows rows() { return { pixels.data(), width, height, width }; }
-    std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
     unsigned blueOf(int x, int y) const { return at(x, y) & 0xffu; }
 };
 
