@@ -43,6 +43,14 @@ std::uint32_t groundColour(int grey, double brightness)
     return 0xff000000u | channel(88, 160) << 16 | channel(132, 142) << 8 | channel(62, 112);
 }
 
+// std::ceil without the library call it costs where the processor has no rounding
+// instruction; for values well inside an int's range.
+inline int ceilOf(float v)
+{
+    const int whole = static_cast<int>(v);
+    return whole + (static_cast<float>(whole) < v);
+}
+
 // A row's pixels from a y: those whose centres lie at or below it, held inside the picture.
 int firstRowAtOrBelow(double y, int height)
 {
@@ -67,6 +75,7 @@ void PerspectiveRenderer::setGround(const HeightMap *ground, int heightFactor)
     const auto grid = static_cast<std::size_t>(gridSide);
     m_heights.assign(grid * grid, 0);
     m_colours.assign(grid * grid, 0);
+    m_highest = 0;
     const auto grey = [ground](int x, int y) {
         if (!ground)
             return 0;
@@ -84,6 +93,7 @@ void PerspectiveRenderer::setGround(const HeightMap *ground, int heightFactor)
             const std::size_t at
                 = static_cast<std::size_t>(gy) * grid + static_cast<std::size_t>(gx);
             m_heights[at] = static_cast<float>(grey(x, y) * scale);
+            m_highest = std::max(m_highest, m_heights[at]);
             const double dx = (grey(x + 1, y) - grey(x - 1, y)) * scale / 2;
             const double dy = (grey(x, y + 1) - grey(x, y - 1)) * scale / 2;
             const double length = std::sqrt(dx * dx + dy * dy + 1);
@@ -142,16 +152,24 @@ void PerspectiveRenderer::render(
     const auto eye = static_cast<float>(camera.eye);
     const auto cx = static_cast<float>(camera.x);
     const auto cy = static_cast<float>(camera.y);
-    const int steps = static_cast<int>(m_stepDistance.size());
     const float *heights = m_heights.data();
     const std::uint32_t *colours = m_colours.data();
-    constexpr float side = HeightMap::side;
+    const float *stepDistance = m_stepDistance.data();
+    const float *stepInverse = m_stepInverse.data();
+    const std::uint32_t *stepFade = m_stepFade.data();
+    const std::ptrdiff_t stride = rows.stride;
+    constexpr double side = HeightMap::side;
+    // With the eye above all the ground, nothing is drawn above the horizon.
+    const bool eyeAboveAll = eye >= m_highest;
+    const float rise = focal * (eye - m_highest);
+    const int horizonTop = std::clamp(ceilOf(horizon - 0.5f), 0, height);
 
     for (int u = 0; u < width; ++u) {
         const double across = (u + 0.5 - width / 2.0) / m_focal;
         const double dx = fx + rx * across;
         const double dy = fy + ry * across;
-        // The stretch of the line of sight over the map.
+        // The stretch of the line of sight over the map; a camera farther off than the last
+        // step sees none of it.
         double from = nearDistance;
         double to = farDistance;
         const auto clip = [&](double start, double along) {
@@ -169,64 +187,76 @@ void PerspectiveRenderer::render(
         clip(camera.y, dy);
         if (!(from < to))
             continue;
-        int k = static_cast<int>(
+        const auto edge = static_cast<float>(to);
+        const auto begin = static_cast<std::size_t>(
             std::lower_bound(m_stepDistance.begin(), m_stepDistance.end(), static_cast<float>(from))
+            - m_stepDistance.begin());
+        const auto end = static_cast<std::size_t>(
+            std::lower_bound(m_stepDistance.begin(), m_stepDistance.end(), edge)
             - m_stepDistance.begin());
         float *depth = &m_depth[static_cast<std::size_t>(u) * static_cast<std::size_t>(height)];
         std::uint32_t *column = rows.pixels + u;
-        const std::ptrdiff_t stride = rows.stride;
         const auto ddx = static_cast<float>(dx);
         const auto ddy = static_cast<float>(dy);
-        // Ground that starts beyond the near distance is the map's edge seen from outside:
-        // nothing stands under it.
+
+        // The rows from `lowest` down are drawn. A sample is drawn when the top of its ground
+        // lies above them: when y0 - 0.5 is at most lowest - 1, as the rows whose centres lie
+        // at or below y0 begin at ceil(y0 - 0.5).
         int lowest = height;
+        float lowestY = static_cast<float>(height) - 0.5f;
+        // Beyond this distance even the map's highest ground stays under what is drawn.
+        float hidden = infinity;
+        // Ground that begins beyond the near distance is the map's edge seen from outside: no
+        // ground stands nearer, under its first sample.
         bool first = from > nearDistance + 1e-9;
-        // The last sample is the map's edge itself, so that the ground ends where it does.
-        const auto edge = static_cast<float>(to);
-        for (bool last = false; k < steps && !last; ++k) {
-            float z = m_stepDistance[static_cast<std::size_t>(k)];
-            if (z >= edge) {
-                z = edge;
-                last = true;
-            }
-            const float x = std::clamp(cx + ddx * z, 0.0f, side);
-            const float y = std::clamp(cy + ddy * z, 0.0f, side);
+        // Whether the column is done.
+        const auto sample = [&](float z, float inverse, std::uint32_t fade) {
+            const float x = cx + ddx * z;
+            const float y = cy + ddy * z;
+            // Grid point i holds the centre of cell i - 1; x and y lie on the map, so the four
+            // grid points round the sample lie inside the grid.
             const float gx = x + 0.5f;
             const float gy = y + 0.5f;
-            const int ix = std::min(static_cast<int>(gx), gridSide - 2);
-            const int iy = std::min(static_cast<int>(gy), gridSide - 2);
+            const int ix = static_cast<int>(gx);
+            const int iy = static_cast<int>(gy);
             const float wx = gx - static_cast<float>(ix);
             const float wy = gy - static_cast<float>(iy);
-            const std::size_t at
-                = static_cast<std::size_t>(iy) * gridSide + static_cast<std::size_t>(ix);
-            const float *cell = heights + at;
+            const float *cell = heights + iy * gridSide + ix;
             const float top = cell[0] + (cell[1] - cell[0]) * wx;
             const float bottom = cell[gridSide] + (cell[gridSide + 1] - cell[gridSide]) * wx;
             const float h = top + (bottom - top) * wy;
-            const float inverse = last ? 1 / z : m_stepInverse[static_cast<std::size_t>(k)];
             const float y0 = horizon + focal * (eye - h) * inverse;
-            const int row
-                = static_cast<int>(std::ceil(std::clamp(y0 - 0.5f, -1.0f, height + 1.0f)));
+            if (y0 > lowestY && !first)
+                return false;
+            const int upTo = std::clamp(ceilOf(std::clamp(y0 - 0.5f, -1.0f, lowestY)), 0, lowest);
             if (first) {
-                lowest = std::clamp(row, 0, height);
                 first = false;
-                continue;
-            }
-            if (row >= lowest)
-                continue;
-            const int upTo = std::max(row, 0);
-            const std::size_t nearest = static_cast<std::size_t>(static_cast<int>(y) + 1) * gridSide
-                + static_cast<std::size_t>(static_cast<int>(x) + 1);
-            const std::uint32_t colour = mix(colours[std::min(nearest, m_colours.size() - 1)],
-                skyHorizon, m_stepFade[static_cast<std::size_t>(k)]);
-            for (int v = upTo; v < lowest; ++v) {
-                column[v * stride] = colour;
-                depth[v] = z;
+            } else {
+                const std::uint32_t colour = mix(
+                    colours[(iy + (wy >= 0.5f)) * gridSide + ix + (wx >= 0.5f)], skyHorizon, fade);
+                for (int v = upTo; v < lowest; ++v) {
+                    column[v * stride] = colour;
+                    depth[v] = z;
+                }
             }
             lowest = upTo;
-            if (lowest == 0)
+            lowestY = static_cast<float>(lowest) - 0.5f;
+            if (eyeAboveAll)
+                return lowest <= horizonTop;
+            // The highest ground's top, horizon + rise / z, comes down to the drawn rows from
+            // this distance on.
+            if (static_cast<float>(lowest) < horizon)
+                hidden = rise / (static_cast<float>(lowest) - horizon);
+            return lowest == 0;
+        };
+        std::size_t k = begin;
+        for (; k < end && stepDistance[k] < hidden; ++k) {
+            if (sample(stepDistance[k], stepInverse[k], stepFade[k]))
                 break;
         }
+        // The last sample is the map's edge itself, so that the ground ends where it does.
+        if (k == end && edge < farDistance && edge < hidden)
+            sample(edge, 1 / edge, fadeWeight(edge));
     }
 
     for (const ViewGate &gate : gates)

@@ -48,6 +48,7 @@ private:
     std::vector<float> m_heights;
     std::vector<std::uint32_t> m_colours;
     int m_heightFactor = 1;
+    float m_highest = 0;
 
     // The distances of the ground's steps along the line of sight, their inverses and the fade
     // at each (0 to 256).

@@ -32,8 +32,8 @@ inline constexpr double postWidth = 0.2;
 
 // The ground's steps along each column: a quarter cell near the eye, growing with the distance
 // so that far samples stay about as far apart on the screen as near ones.
-inline constexpr double nearStep = 0.25;
-inline constexpr double stepGrowth = 0.015;
+inline constexpr double nearStep = 0.3;
+inline constexpr double stepGrowth = 0.02;
 
 // The ground fades towards the horizon's sky colour: by distance / fadeDistance, at most
 // maxFade of the way.
