@@ -32,6 +32,22 @@ std::uint32_t fadeWeight(double distance)
     return static_cast<std::uint32_t>(std::min(maxFade, distance / fadeDistance) * 256);
 }
 
+// The colour between four cells' centres (a cell, the next across, the two below), by the
+// place's share of the way across and down; red and blue side by side in one multiply.
+std::uint32_t between(const std::uint32_t *cell, float across, float down)
+{
+    constexpr int grid = HeightMap::side + 2;
+    const auto wx = static_cast<std::uint32_t>(across * 256);
+    const auto wy = static_cast<std::uint32_t>(down * 256);
+    const auto lerp = [](std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+        const std::uint32_t keep = 256 - w;
+        const std::uint32_t redBlue = ((a & 0xff00ffu) * keep + (b & 0xff00ffu) * w) >> 8;
+        const std::uint32_t green = ((a & 0x00ff00u) * keep + (b & 0x00ff00u) * w) >> 8;
+        return (redBlue & 0xff00ffu) | (green & 0x00ff00u);
+    };
+    return 0xff000000u | lerp(lerp(cell[0], cell[1], wx), lerp(cell[grid], cell[grid + 1], wx), wy);
+}
+
 // Grass on the low ground, bare earth and rock higher up, by grey level.
 std::uint32_t groundColour(int grey, double brightness)
 {
@@ -232,8 +248,8 @@ void PerspectiveRenderer::render(
             if (first) {
                 first = false;
             } else {
-                const std::uint32_t colour = mix(
-                    colours[(iy + (wy >= 0.5f)) * gridSide + ix + (wx >= 0.5f)], skyHorizon, fade);
+                const std::uint32_t colour
+                    = mix(between(colours + (cell - heights), wx, wy), skyHorizon, fade);
                 for (int v = upTo; v < lowest; ++v) {
                     column[v * stride] = colour;
                     depth[v] = z;

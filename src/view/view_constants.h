@@ -3,20 +3,22 @@
 #pragma once
 
 #include <cstdint>
-#include <numbers>
 
 namespace orvanel::view {
+
+// π, spelt out: this header is read by Qt's moc too, which cannot parse <numbers>.
+inline constexpr double pi = 3.14159265358979323846;
 
 // The camera: a pinhole with no roll. Its horizontal field of view spans the picture's width;
 // the vertical one follows from square pixels. With no pitch, the horizon of flat ground is the
 // line across the middle of the picture (y = height / 2, between the middle rows).
-inline constexpr double horizontalFieldOfView = 60 * std::numbers::pi / 180;
+inline constexpr double horizontalFieldOfView = 60 * pi / 180;
 // The eye stands this far above the gate's elevation, in units before the height factor.
 inline constexpr double eyeHeight = 0.25;
 // Nothing nearer the eye than this, along the line of sight, is drawn.
 inline constexpr double nearDistance = 0.05;
 // How far a look-around may tilt the view up or down (a shear of the picture: no roll).
-inline constexpr double maxPitch = 35 * std::numbers::pi / 180;
+inline constexpr double maxPitch = 35 * pi / 180;
 
 // The world: one cell is one unit across, one elevation unit (grey level / 16) is one unit up,
 // both before the height factor, which scales heights only.

@@ -1,0 +1,239 @@
+// SPDX-FileCopyrightText: 2026 The Orvanel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The driver's view beside the map: nothing of it before Ctrl+D, the keys step through the race
+// gates, it follows the lists' edits and Undo, the selection in the lists and the route's choice,
+// the fly-through plays and pauses, the map marks the camera, and "Save image…" writes what it
+// shows.
+
+#include "temp_folder.h"
+#include "ui/qt/driver_picture.h"
+#include "ui/qt/driver_view.h"
+#include "ui/qt/map_canvas.h"
+#include "ui/qt/map_window.h"
+#include "window_fixture.h"
+
+#include "../view/view_entries.h"
+
+#include <QImageReader>
+#include <QSpinBox>
+
+namespace orvanel {
+namespace {
+
+using testing::northGate;
+
+class DriverViewWindow : public testing::WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        // Five gates up the map, 30 cells apart, rising by one unit each.
+        state().RaceCount = 5;
+        state().lstRace.assign({ northGate(100, 220, 1, "BANNERS STRPOLE"), northGate(100, 190, 2),
+            northGate(100, 160, 3), northGate(100, 130, 4), northGate(100, 100, 5) });
+        state().lstOther.assign({ northGate(60, 60, 0, "BANNER2 CHKPOLE") });
+        chkPrnt(state());
+        QTest::keyClick(focused(), Qt::Key_M, Qt::ControlModifier);
+        map = window->trackMap();
+        ASSERT_NE(map, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(map));
+    }
+
+    void openView()
+    {
+        map->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(map));
+        QTest::keyClick(map, Qt::Key_D, Qt::ControlModifier);
+        view = map->driverView();
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(view));
+    }
+
+    void activate(QWidget *which)
+    {
+        which->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(which));
+    }
+
+    QString title()
+    {
+        QApplication::processEvents();
+        return view->windowTitle();
+    }
+    void press(Qt::Key key) { QTest::keyClick(view, key); }
+
+    MapWindow *map = nullptr;
+    DriverView *view = nullptr;
+};
+
+TEST_F(DriverViewWindow, NothingIsBuiltBeforeCtrlDOpensIt)
+{
+    EXPECT_EQ(map->driverView(), nullptr);
+    EXPECT_EQ(map->findChild<QWidget *>("driverView"), nullptr);
+    auto *button = map->findChild<QAction *>("toolDriverView");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "Driver's view");
+    openView();
+    EXPECT_EQ(view->objectName(), "driverView");
+    EXPECT_EQ(title(), "Race gate 1 of 5");
+    EXPECT_EQ(view->accessibleName(), "Driver's view");
+    EXPECT_EQ(view->accessibleDescription(),
+        "Race gate 1, elevation 1, looking at race gate 2, 30 cells ahead, 1 higher");
+    EXPECT_EQ(view->picture().accessibleDescription(), view->accessibleDescription());
+    for (const char *name : { "driverSpeed", "driverHeightFactor" }) {
+        auto *box = view->findChild<QSpinBox *>(name);
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_FALSE(box->accessibleName().isEmpty()) << name;
+    }
+    // Closing only hides it; the button brings the same one back.
+    view->close();
+    EXPECT_FALSE(view->isVisible());
+    button->trigger();
+    EXPECT_EQ(map->driverView(), view);
+    EXPECT_TRUE(view->isVisible());
+}
+
+TEST_F(DriverViewWindow, KeysStepThroughTheRaceGates)
+{
+    openView();
+    struct Case
+    {
+        Qt::Key key;
+        const char *title;
+    };
+    const Case cases[] = {
+        { Qt::Key_Right, "Race gate 2 of 5" },
+        { Qt::Key_PageDown, "Race gate 3 of 5" },
+        { Qt::Key_Left, "Race gate 2 of 5" },
+        { Qt::Key_PageUp, "Race gate 1 of 5" },
+        { Qt::Key_Left, "Race gate 1 of 5" },
+        { Qt::Key_End, "Race gate 5 of 5" },
+        { Qt::Key_Right, "Race gate 5 of 5" },
+        { Qt::Key_Home, "Race gate 1 of 5" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.title);
+        press(c.key);
+        EXPECT_EQ(title(), c.title);
+    }
+    press(Qt::Key_End);
+    EXPECT_EQ(view->accessibleDescription(),
+        "Race gate 5, elevation 5, the last gate, looking on from race gate 4");
+    // The keys reach the view even after a click in a spin box.
+    auto *speed = view->findChild<QSpinBox *>("driverSpeed");
+    QTest::mouseClick(speed, Qt::LeftButton);
+    EXPECT_EQ(speed->focusPolicy(), Qt::ClickFocus);
+}
+
+TEST_F(DriverViewWindow, FollowsDeleteAndUndo)
+{
+    openView();
+    press(Qt::Key_Right);
+    press(Qt::Key_Right);
+    ASSERT_EQ(title(), "Race gate 3 of 5");
+    const QImage before = view->image();
+    // Race gate 3 deleted from its list's menu: the next gate takes its place.
+    activate(window.get());
+    clickRow(list("lstRace"), 2);
+    choose(list("lstRace"), 2, Qt::Key_D);
+
+    EXPECT_EQ(title(), "Race gate 3 of 4");
+    EXPECT_EQ(view->accessibleDescription(),
+        "Race gate 3, elevation 4, looking at race gate 4, 30 cells ahead, 1 higher");
+    EXPECT_NE(view->image(), before);
+    window->findChild<QAction *>("mnuUndo")->trigger();
+    EXPECT_EQ(title(), "Race gate 3 of 5");
+    EXPECT_EQ(view->image(), before);
+    // A Plot adds a race gate: counted at once.
+    activate(window.get());
+    plotAt(100);
+    EXPECT_EQ(title(), "Race gate 3 of 6");
+}
+
+TEST_F(DriverViewWindow, SelectionInTheListsAndTheRouteMovesIt)
+{
+    openView();
+    activate(window.get());
+    clickRow(list("lstRace"), 3);
+    EXPECT_EQ(title(), "Race gate 4 of 5");
+    map->mapEditor().chooseRouteGate({ MapList::Race, 1 });
+    EXPECT_EQ(title(), "Race gate 2 of 5");
+    // A non-race gate is not a place to stand.
+    map->mapEditor().chooseRouteGate({ MapList::Other, 0 });
+    EXPECT_EQ(title(), "Race gate 2 of 5");
+}
+
+TEST_F(DriverViewWindow, SpacePlaysAndPausesTheFlyThrough)
+{
+    openView();
+    auto *speed = view->findChild<QSpinBox *>("driverSpeed");
+    speed->setValue(200);
+    press(Qt::Key_Space);
+    EXPECT_TRUE(view->tour().playing());
+    QTest::qWait(250);
+    EXPECT_GT(view->tour().distance(), 0);
+    press(Qt::Key_Space);
+    EXPECT_FALSE(view->tour().playing());
+    const double stopped = view->tour().distance();
+    QTest::qWait(50);
+    EXPECT_EQ(view->tour().distance(), stopped);
+    // At 200 cells a second the 120 cells are flown within a second, to the last gate.
+    press(Qt::Key_Space);
+    QTest::qWait(1200);
+    EXPECT_FALSE(view->tour().playing());
+    EXPECT_EQ(title(), "Race gate 5 of 5");
+}
+
+TEST_F(DriverViewWindow, HeightFactorScalesTheView)
+{
+    openView();
+    auto *factor = view->findChild<QSpinBox *>("driverHeightFactor");
+    EXPECT_EQ(factor->value(), 1);
+    EXPECT_EQ(factor->minimum(), 1);
+    EXPECT_EQ(factor->maximum(), 8);
+    const QImage flat = view->image();
+    const double eye = view->tour().camera().eye;
+    factor->setValue(3);
+    EXPECT_DOUBLE_EQ(view->tour().camera().eye, 3 * eye);
+    EXPECT_NE(view->image(), flat);
+}
+
+TEST_F(DriverViewWindow, MapMarksTheCameraWhileTheViewIsOpen)
+{
+    const auto cameraPixel = [this] {
+        QApplication::processEvents();
+        const QImage shown = map->canvas().grab().toImage();
+        const ViewPoint at = map->mapEditor().zoom().toView({ 100, 220 });
+        return shown.pixelColor(static_cast<int>(at.x), static_cast<int>(at.y));
+    };
+    const QColor without = cameraPixel();
+    openView();
+    EXPECT_EQ(cameraPixel(), QColor(230, 0, 0));
+    view->hide();
+    EXPECT_EQ(cameraPixel(), without);
+}
+
+TEST_F(DriverViewWindow, SaveImageWritesWhatItShows)
+{
+    testing::TempFolder folder;
+    ASSERT_TRUE(folder.valid());
+    openView();
+    auto *save = view->findChild<QAction *>("mnuDriverSaveImage");
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->text(), "Save image…");
+    prompts.fileAnswers = { folder.file("gate") };
+    save->trigger();
+    QImageReader reader(QString::fromStdString(folder.file("gate.png")));
+    EXPECT_EQ(reader.format(), "png");
+    const QImage image = reader.read();
+    EXPECT_EQ(image.size(), view->picture().size());
+    EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32), view->image());
+}
+
+} // namespace
+} // namespace orvanel
