@@ -265,7 +265,7 @@ void routePlot(benchmark::State &state)
     if (!cmdPLOT || !mnuUndo || !w.window.trackMap()->routePanel()
         || !w.window.trackMap()->routePanel()->isVisible())
         std::abort();
-    const std::uint64_t before = w.map().route().generation();
+    const std::uint64_t before = w.map().routeCheck().model().generation();
     timeEach(
         state,
         [&] {
@@ -276,7 +276,7 @@ void routePlot(benchmark::State &state)
             mnuUndo->trigger();
             settle();
         });
-    if (w.map().route().generation() == before)
+    if (w.map().routeCheck().model().generation() == before)
         state.SkipWithError("the route was never analysed again");
 }
 BENCHMARK(routePlot)->Name("Route/plotClick/199")->UseManualTime();

@@ -7,8 +7,8 @@
 #include "route_fixture.h"
 #include "timing.h"
 
-#include "map/route_analysis.h"
-#include "map/route_model.h"
+#include "route/route_analysis.h"
+#include "route/route_model.h"
 
 #include <benchmark/benchmark.h>
 

@@ -30,8 +30,10 @@ struct ProfileWindow
     testing::RecordingSurface surface;
     Editor editor { prompts, surface };
     HeightMap ground = rollingGround();
-    RouteModel model { editor.state(), [this] { return &ground; } };
-    RoutePanel panel { editor, model };
+    RouteCheck check { editor.state(), [this] { return &ground; }, nullptr,
+        [](MapList) { return true; } };
+    RouteModel &model = check.model();
+    RoutePanel panel { check };
     ProfileView *view = &panel.profile();
 
     ProfileWindow()

@@ -16,8 +16,8 @@
 
 #include "core/numbers.h"
 #include "fuzz_check.h"
-#include "map/route_analysis.h"
-#include "map/segment_grid.h"
+#include "route/route_analysis.h"
+#include "route/segment_grid.h"
 
 #include <array>
 #include <cmath>

@@ -40,6 +40,12 @@ bool GateLayer::apply(const GateList &list, const ListChange &change)
         count(*at(change.index), -1);
         m_gates.erase(at(change.index));
         return true;
+    case ListChange::Step::Remake:
+        m_indexStale = true;
+        count(*at(change.index), -1);
+        *at(change.index) = gateFromEntry(list.at(change.index));
+        count(*at(change.index), +1);
+        return true;
     case ListChange::Step::ReadAll:
         break;
     }

@@ -79,6 +79,13 @@ void GroundMarks::apply(
         count(list, *at(change.index), -1);
         checks.erase(at(change.index));
         return;
+    case ListChange::Step::Remake: {
+        count(list, *at(change.index), -1);
+        auto check = ground ? gateGround(*ground, map, list, change.index) : std::nullopt;
+        count(list, check, +1);
+        *at(change.index) = std::move(check);
+        return;
+    }
     case ListChange::Step::ReadAll:
         break;
     }

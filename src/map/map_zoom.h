@@ -14,6 +14,7 @@ struct ViewPoint
 {
     double x = 0;
     double y = 0;
+    friend bool operator==(const ViewPoint &, const ViewPoint &) = default;
 };
 
 // The zoom of the map, a whole number z, and how map and view coordinates meet at it: cell (x, y)

@@ -27,9 +27,14 @@ void TrackMap::subscribe()
     follow(m_state.lstRace, m_race);
     follow(m_state.lstOther, m_other);
 
+    // Many field writes of one Plot leave the next gate as it was: only a change is told. Its
+    // list is part of it, as the gate is drawn in that list's colour.
     const auto next = [this] {
+        const std::optional<GateGeometry> before = m_nextGate;
+        const MapList beforeList = m_nextList;
         updateNextGate();
-        changed.emit(MapChange::NextGate);
+        if (m_nextGate != before || m_nextList != beforeList)
+            changed.emit(MapChange::NextGate);
     };
     for (Field *field : { &m_state.X1val, &m_state.Y1val, &m_state.Angle, &m_state.Radius })
         m_subscriptions += field->changed.connect(next);
@@ -39,7 +44,7 @@ void TrackMap::subscribe()
 
 const GateList &TrackMap::list(MapList which) const
 {
-    return which == MapList::Race ? m_state.lstRace : m_state.lstOther;
+    return gateList(m_state, which);
 }
 
 MapList TrackMap::currentList() const
@@ -47,30 +52,31 @@ MapList TrackMap::currentList() const
     return m_state.optRace.isOn() ? MapList::Race : MapList::Other;
 }
 
-std::optional<TrackMap::Hit> TrackMap::gateAt(const MapZoom &view, ViewPoint point) const
+std::optional<GateRef> TrackMap::gateAt(const MapZoom &view, ViewPoint point) const
 {
     const auto race = m_race.hit(view, point);
     const auto other = m_other.hit(view, point);
     if (race && (!other || race->distance <= other->distance))
-        return Hit { MapList::Race, race->index };
+        return GateRef { MapList::Race, race->index };
     if (other)
-        return Hit { MapList::Other, other->index };
+        return GateRef { MapList::Other, other->index };
     return std::nullopt;
 }
 
-std::optional<TrackMap::Hit> TrackMap::gateToEdit(const MapZoom &view, ViewPoint point) const
+std::optional<GateRef> TrackMap::gateToEdit(const MapZoom &view, ViewPoint point) const
 {
     const MapList current = currentList();
     const MapList other = current == MapList::Race ? MapList::Other : MapList::Race;
     for (const MapList which : { current, other }) {
         if (const auto hit = layer(which).hit(view, point))
-            return Hit { which, hit->index };
+            return GateRef { which, hit->index };
     }
     return std::nullopt;
 }
 
 void TrackMap::updateNextGate()
 {
+    m_nextList = currentList();
     m_nextGate = orvanel::nextGate({ m_state.X1val.text(), m_state.Y1val.text(),
         m_state.Angle.text(), m_state.Radius.text(), m_state.Label10.caption() });
 }

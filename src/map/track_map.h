@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gate_layer.h"
+#include "gate_ref.h"
 #include "map_zoom.h"
 #include "model/editor_state.h"
 
@@ -10,9 +11,8 @@
 
 namespace orvanel {
 
-enum class MapList { Race, Other };
-
-// What changed in the map: the gates of a list (or a list's selection), or only the next gate.
+// What changed in the map: the gates of a list (or a list's selection), or only the next gate
+// (where it stands, or the list it goes to).
 enum class MapChange { Gates, NextGate };
 
 // What the track map shows of the editor state: the gates of both lists, the gate that Plot
@@ -37,18 +37,13 @@ public:
     // The list the next Plot adds to.
     MapList currentList() const;
 
-    struct Hit
-    {
-        MapList list;
-        int index;
-    };
     // The gate of either list whose left post is nearest the point, within the hit distance;
     // at equal distance the race gate, drawn over the non-race gates.
-    std::optional<Hit> gateAt(const MapZoom &view, ViewPoint point) const;
+    std::optional<GateRef> gateAt(const MapZoom &view, ViewPoint point) const;
     // The gate a right-click edits: the current list's gate within the hit distance, even where
     // a gate of the other list stands nearer or on it; else the other list's gate, which the
     // editor then refuses as it refuses the disabled list.
-    std::optional<Hit> gateToEdit(const MapZoom &view, ViewPoint point) const;
+    std::optional<GateRef> gateToEdit(const MapZoom &view, ViewPoint point) const;
 
     // After the layers have followed the change.
     Signal<MapChange> changed;
@@ -61,6 +56,7 @@ private:
     GateLayer m_race;
     GateLayer m_other;
     std::optional<GateGeometry> m_nextGate;
+    MapList m_nextList = MapList::Race;
     // Last, so they end first.
     Connections m_subscriptions;
 };

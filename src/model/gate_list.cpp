@@ -19,6 +19,10 @@ ListChange::Step ListChange::step(int kept, int listSize) const
         if (index >= 0 && index < kept && listSize == kept - 1)
             return Step::Drop;
         break;
+    case Kind::Replaced:
+        if (index >= 0 && index < kept && listSize == kept)
+            return Step::Remake;
+        break;
     case Kind::Reset:
         break;
     }
@@ -63,6 +67,16 @@ void GateList::remove(int index)
     else if (m_selected > index)
         --m_selected;
     changed.emit({ ListChange::Kind::Removed, index });
+}
+
+void GateList::replace(int index, std::string entry)
+{
+    if (index < 0 || index >= size())
+        return;
+    m_entries[static_cast<std::size_t>(index)] = std::move(entry);
+    if (m_selected == index)
+        m_selected = -1;
+    changed.emit({ ListChange::Kind::Replaced, index });
 }
 
 void GateList::clear()

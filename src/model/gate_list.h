@@ -12,14 +12,15 @@ namespace orvanel {
 // What changed in a gate list, so that the window can mirror it without redrawing everything.
 struct ListChange
 {
-    enum class Kind { Appended, Inserted, Removed, Reset, Selection, Enabled };
+    enum class Kind { Appended, Inserted, Removed, Replaced, Reset, Selection, Enabled };
     Kind kind;
     int index = -1;
 
     // How a copy that keeps one slot per entry follows this change, given the slots it keeps
     // and the entries the list has now: leave them, make the slot at index, drop the slot at
-    // index, or read the whole list again (a reset, or a change that does not fit the copy).
-    enum class Step { Keep, Make, Drop, ReadAll };
+    // index, make the slot at index anew, or read the whole list again (a reset, or a change
+    // that does not fit the copy).
+    enum class Step { Keep, Make, Drop, Remake, ReadAll };
     Step step(int kept, int listSize) const;
 };
 
@@ -43,6 +44,9 @@ public:
     void append(std::string entry);
     void insert(int index, std::string entry);
     void remove(int index);
+    // One entry rewritten in its place, as one change; the selection is left as an insertion
+    // before it and the removal of the old entry would leave it (nothing, where it was on it).
+    void replace(int index, std::string entry);
     void clear();
     // Replaces every entry at once: a clear followed by appends.
     void assign(std::vector<std::string> entries);

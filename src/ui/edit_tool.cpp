@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "edit_tool.h"
 
+#include "editor.h"
 #include "map/entry_rewrite.h"
-#include "map_editor.h"
 
 #include <cmath>
 

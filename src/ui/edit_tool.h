@@ -10,8 +10,6 @@
 
 namespace orvanel {
 
-class MapEditor;
-
 // Moves and turns the gates that stand on the map. Dragging a left post moves the whole gate,
 // dragging a right post turns it about its left post; the release rewrites the entry, Escape
 // during the drag drops it. The arrows move the selected gate a cell, Delete deletes it. Only
@@ -19,7 +17,7 @@ class MapEditor;
 class EditTool final : public MapTool
 {
 public:
-    explicit EditTool(MapEditor &map)
+    explicit EditTool(MapToolHost &map)
         : m_map(map)
     { }
 
@@ -47,7 +45,7 @@ private:
 
     bool moveSelected(double dx, double dy);
 
-    MapEditor &m_map;
+    MapToolHost &m_map;
     std::optional<Grab> m_grab;
     std::optional<std::string> m_pending; // the entry line the release would write
     std::optional<GateGeometry> m_preview;

@@ -30,29 +30,34 @@ bool Editor::isUserEditable(const Field &field) const
 
 void Editor::editField(Field &field, std::string_view text, std::size_t caret)
 {
+    const Action action(*this);
     if (isUserEditable(field))
         field.userEdit(text, caret);
 }
 
 void Editor::selectText(Field &field, std::size_t start, std::size_t length)
 {
+    const Action action(*this);
     field.setCaret(start);
     field.select(length);
 }
 
 void Editor::focusField(Field &field)
 {
+    const Action action(*this);
     field.focus();
 }
 
 void Editor::chooseOption(Option &option)
 {
+    const Action action(*this);
     if (option.isEnabled())
         option.turnOn();
 }
 
 void Editor::selectRow(GateList &list, int row)
 {
+    const Action action(*this);
     if (list.isEnabled())
         list.select(row);
 }
@@ -64,6 +69,7 @@ bool Editor::mayOpenPopup(const GateList &list) const
 
 void Editor::choosePopupEntry(PopupEntry entry)
 {
+    const Action action(*this);
     switch (entry) {
     case PopupEntry::mnuUndo:
         if (m_state.mnuUndo.isEnabled())
@@ -89,11 +95,13 @@ void Editor::choosePopupEntry(PopupEntry entry)
 
 void Editor::plot()
 {
+    const Action action(*this);
     plotCommand(m_state, m_preview);
 }
 
 void Editor::newTrack()
 {
+    const Action action(*this);
     // A fresh track has no file yet: the close question's Save must not write it over the
     // track that was cleared.
     if (newCommand(m_state, m_prompts, m_preview))
@@ -102,18 +110,21 @@ void Editor::newTrack()
 
 void Editor::save()
 {
+    const Action action(*this);
     if (saveCommand(m_state, m_prompts))
         tookFile(m_state.cdbFileName);
 }
 
 void Editor::load()
 {
+    const Action action(*this);
     if (loadCommand(m_state, m_prompts))
         tookFile(m_state.cdbFileName);
 }
 
 void Editor::loadFile(const std::string &path)
 {
+    const Action action(*this);
     // The dialogs browse on from the file's folder, also when it is refused.
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (!folder.empty())
@@ -130,6 +141,7 @@ void Editor::tookFile(const std::string &path)
 
 void Editor::dropFiles(const std::vector<std::string> &paths)
 {
+    const Action action(*this);
     if (paths.size() == 1) {
         loadFile(paths.front());
         return;
@@ -143,6 +155,7 @@ void Editor::dropFiles(const std::vector<std::string> &paths)
 
 bool Editor::mayClose()
 {
+    const Action action(*this);
     if (!trackChanged())
         return true;
     switch (m_prompts.askSave(unsavedChangesQuestion, programTitle)) {

@@ -97,6 +97,32 @@ public:
 
     bool isUserEditable(const Field &field) const;
 
+    // One user action, from its first change to its last: a view that follows several parts of
+    // the state (as the map does) tells of them once, when the outermost action ends. Every
+    // action of the editor is one; the map editor's actions are too.
+    class Action
+    {
+    public:
+        explicit Action(Editor &editor)
+            : m_editor(editor)
+        {
+            ++m_editor.m_actionDepth;
+        }
+        ~Action()
+        {
+            if (--m_editor.m_actionDepth == 0)
+                m_editor.actionEnded.emit();
+        }
+        Action(const Action &) = delete;
+        Action &operator=(const Action &) = delete;
+
+    private:
+        Editor &m_editor;
+    };
+    bool inAction() const { return m_actionDepth > 0; }
+    // After the outermost action has ended.
+    Signal<> actionEnded;
+
 private:
     void tookFile(const std::string &path);
 
@@ -105,6 +131,7 @@ private:
     SurfaceDirectionPreview m_preview;
     TrackBaseline m_baseline { m_state };
     std::optional<std::string> m_trackFile;
+    int m_actionDepth = 0;
 };
 
 } // namespace orvanel

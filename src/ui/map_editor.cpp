@@ -8,6 +8,7 @@
 #include "place_tool.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace orvanel {
@@ -30,6 +31,9 @@ MapEditor::MapEditor(Editor &editor, Prompts &prompts, TrackHeightMap::ImageDeco
     , m_plot(std::move(plot))
     , m_heightMap(prompts, std::move(decoder))
     , m_map(editor.state())
+    , m_routeCheck(
+          editor.state(), [this] { return heightMap(); }, &m_heightMap.changed,
+          [this](MapList list) { return takesInput(list); })
 {
     m_tools[toolSlot(Tool::Place)] = std::make_unique<PlaceTool>(*this);
     m_tools[toolSlot(Tool::Edit)] = std::make_unique<EditTool>(*this);
@@ -44,32 +48,45 @@ MapEditor::MapEditor(Editor &editor, Prompts &prompts, TrackHeightMap::ImageDeco
             if (m_pointer)
                 m_hovered = m_map.gateAt(m_zoom, m_zoom.toView(*m_pointer));
             if (change.kind == ListChange::Kind::Appended
-                && change.index == gateList(which).size() - 1) {
+                && change.index == gateList(which).size() - 1
+                && !has(m_pending, MapUpdate::Appended)) {
                 // As Plot adds a gate: a view draws it over what it keeps.
                 m_appended = { which, change.index };
-                changed.emit(MapUpdate::Appended);
+                notify(MapUpdate::Appended);
                 return;
             }
-            changed.emit(MapUpdate::Layer);
+            notify(MapUpdate::Layer);
         });
     }
     m_subscriptions += m_map.changed.connect([this](MapChange change) {
         if (change == MapChange::NextGate)
-            changed.emit(MapUpdate::Overlay);
+            notify(MapUpdate::NextGate);
     });
     // The list that takes input decides what Edit may touch and what the ground menu offers.
     m_subscriptions += s.optRace.changed.connect([this] {
         tool(m_tool).cancel();
-        changed.emit(MapUpdate::Status);
+        notify(MapUpdate::Status);
     });
     m_subscriptions += m_heightMap.changed.connect([this] { heightMapChanged(); });
+    // The marks follow the findings; the lists' and the ground's own updates come first.
+    m_subscriptions += m_routeCheck.changed.connect([this] {
+        if (m_routeCheck.shown())
+            notify(MapUpdate::RouteMarks);
+    });
+    m_subscriptions += m_routeCheck.gateChosen.connect([this](GateRef gate) {
+        const Editor::Action action(m_editor);
+        if (takesInput(gate.list))
+            m_editor.selectRow(gateList(gate.list), gate.index);
+        notify(MapUpdate::RouteChosen);
+    });
+    m_subscriptions += m_editor.actionEnded.connect([this] { flush(); });
 }
 
 MapEditor::~MapEditor() = default;
 
 GateList &MapEditor::gateList(MapList list)
 {
-    return list == MapList::Race ? state().lstRace : state().lstOther;
+    return orvanel::gateList(state(), list);
 }
 
 void MapEditor::runPlot()
@@ -82,22 +99,26 @@ void MapEditor::runPlot()
 
 void MapEditor::press(ViewPoint at)
 {
+    const Editor::Action action(m_editor);
     tool(m_tool).press(at);
 }
 
 void MapEditor::drag(ViewPoint at)
 {
+    const Editor::Action action(m_editor);
     hover(at);
     tool(m_tool).drag(at);
 }
 
 void MapEditor::release(ViewPoint at)
 {
+    const Editor::Action action(m_editor);
     tool(m_tool).release(at);
 }
 
 MapMenu MapEditor::rightClick(ViewPoint at)
 {
+    const Editor::Action action(m_editor);
     const auto hit = m_map.gateToEdit(m_zoom, at);
     if (!hit)
         return MapMenu::GroundMenu;
@@ -111,31 +132,35 @@ MapMenu MapEditor::rightClick(ViewPoint at)
 
 void MapEditor::hover(ViewPoint at)
 {
+    const Editor::Action action(m_editor);
     m_pointer = m_zoom.toMap(at);
     m_hovered = m_map.gateAt(m_zoom, at);
-    changed.emit(MapUpdate::Status);
+    notify(MapUpdate::Status);
 }
 
 void MapEditor::leave()
 {
+    const Editor::Action action(m_editor);
     m_pointer.reset();
     m_hovered.reset();
-    changed.emit(MapUpdate::Status);
+    notify(MapUpdate::Status);
 }
 
 bool MapEditor::key(MapKey key)
 {
+    const Editor::Action action(m_editor);
     return tool(m_tool).key(key);
 }
 
 void MapEditor::chooseTool(Tool which)
 {
+    const Editor::Action action(m_editor);
     if (which == m_tool)
         return;
     tool(m_tool).cancel();
     m_tool = which;
     m_toolNote.clear();
-    changed.emit(MapUpdate::Overlay);
+    notify(MapUpdate::Tool);
 }
 
 void MapEditor::setToolNote(std::string note)
@@ -143,16 +168,17 @@ void MapEditor::setToolNote(std::string note)
     if (note == m_toolNote)
         return;
     m_toolNote = std::move(note);
-    changed.emit(MapUpdate::Status);
+    notify(MapUpdate::Status);
 }
 
 bool MapEditor::setZoom(int zoom)
 {
+    const Editor::Action action(m_editor);
     if (!m_zoom.setZoom(zoom))
         return false;
     // A drag's press was in pixels of the old zoom.
     tool(m_tool).cancel();
-    changed.emit(MapUpdate::Zoom);
+    notify(MapUpdate::Zoom);
     return true;
 }
 
@@ -167,24 +193,33 @@ bool MapEditor::wheel(int angleDelta)
 
 bool MapEditor::loadHeightMap(const std::string &path)
 {
+    const Editor::Action action(m_editor);
     return m_heightMap.loadFile(path);
 }
 
 bool MapEditor::loadHeightMapFromDialog()
 {
+    const Editor::Action action(m_editor);
     return m_heightMap.loadFromDialog();
 }
 
 void MapEditor::clearHeightMap()
 {
+    const Editor::Action action(m_editor);
     m_heightMap.clear();
+}
+
+void MapEditor::useHeightMap(HeightMap map)
+{
+    const Editor::Action action(m_editor);
+    m_heightMap.set(std::move(map));
 }
 
 void MapEditor::heightMapChanged()
 {
     ++m_heightMapGeneration;
     m_marks.reset(heightMap(), m_map);
-    changed.emit(MapUpdate::Layer);
+    notify(MapUpdate::Layer);
 }
 
 bool MapEditor::canPutGatesOnGround() const
@@ -194,6 +229,7 @@ bool MapEditor::canPutGatesOnGround() const
 
 void MapEditor::putGatesOnGround()
 {
+    const Editor::Action action(m_editor);
     const HeightMap *ground = heightMap();
     if (!ground)
         return;
@@ -216,22 +252,20 @@ void MapEditor::putGatesOnGround()
         return;
     // One snapshot for all of them: one Undo puts every gate back.
     which == MapList::Race ? RaceUndoPrep(state()) : OtherUndoPrep(state());
-    for (auto &[index, line] : lines) {
-        list.insert(index, std::move(line));
-        list.remove(index + 1);
-    }
+    for (auto &[index, line] : lines)
+        list.replace(index, std::move(line));
 }
 
 bool MapEditor::rewriteEntry(MapList which, int index, const std::string &line)
 {
+    const Editor::Action action(m_editor);
     GateList &list = gateList(which);
     if (!takesInput(which) || index < 0 || index >= list.size())
         return false;
     if (list.at(index) != line) {
         // As Replace takes it, so the one-step Undo puts the entry back.
         which == MapList::Race ? RaceUndoPrep(state()) : OtherUndoPrep(state());
-        list.insert(index, line);
-        list.remove(index + 1);
+        list.replace(index, line);
     }
     list.select(index);
     return true;
@@ -272,50 +306,43 @@ std::string MapEditor::gateTip(ViewPoint at) const
     const auto hit = m_map.gateAt(m_zoom, at);
     if (!hit)
         return {};
-    std::string tip = (hit->list == MapList::Race ? "Race gate " : "Non-race gate ")
-        + std::to_string(hit->index + 1) + ": " + m_map.list(hit->list).at(hit->index);
+    std::string tip(std::string_view(GateName(*hit, true)));
+    tip += ": " + m_map.list(hit->list).at(hit->index);
     if (const GroundCheck *check = m_marks.check(hit->list, hit->index); check && check->off()) {
         tip += '\n' + check->text() + '\n';
         if (!takesInput(hit->list))
             tip += hit->list == MapList::Race ? "In Race mode, " : "In Other mode, ";
         tip += "\"Put gates on the ground\" on the map's menu sets it on the ground";
     }
-    if (m_route && m_routeShown) {
-        if (const std::string notes = m_route->notes({ hit->list, hit->index }); !notes.empty())
-            tip += '\n' + notes;
-    }
+    if (const std::string notes = m_routeCheck.notes({ hit->list, hit->index }); !notes.empty())
+        tip += '\n' + notes;
     return tip;
-}
-
-RouteModel &MapEditor::route()
-{
-    if (!m_route) {
-        m_route = std::make_unique<RouteModel>(
-            state(), [this] { return heightMap(); }, &m_heightMap.changed);
-        // The marks follow the findings; the lists' and the ground's own updates come first.
-        m_subscriptions += m_route->changed.connect([this] {
-            if (m_routeShown)
-                changed.emit(MapUpdate::Overlay);
-        });
-    }
-    return *m_route;
 }
 
 void MapEditor::showRoute(bool shown)
 {
-    if (shown)
-        route();
-    if (shown == m_routeShown)
-        return;
-    m_routeShown = shown;
-    changed.emit(MapUpdate::Overlay);
+    const Editor::Action action(m_editor);
+    if (m_routeCheck.show(shown))
+        notify(MapUpdate::Route);
 }
 
 void MapEditor::chooseRouteGate(GateRef gate)
 {
-    m_editor.selectRow(gateList(gate.list), gate.index);
-    m_routeChosen = gate;
-    changed.emit(MapUpdate::Overlay);
+    m_routeCheck.choose(gate);
+}
+
+void MapEditor::notify(MapUpdate update)
+{
+    m_pending |= update;
+    if (!m_editor.inAction())
+        flush();
+}
+
+void MapEditor::flush()
+{
+    if (m_pending == MapUpdate::None)
+        return;
+    changed.emit(std::exchange(m_pending, MapUpdate::None));
 }
 
 } // namespace orvanel

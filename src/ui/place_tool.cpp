@@ -3,7 +3,7 @@
 #include "place_tool.h"
 
 #include "core/numbers.h"
-#include "map_editor.h"
+#include "editor.h"
 
 #include <cmath>
 
@@ -40,7 +40,7 @@ void PlaceTool::drag(ViewPoint at)
     if (!heading)
         return;
     const std::string text = std::to_string(*heading);
-    Field &angle = m_map.state().Angle;
+    Field &angle = m_map.editor().state().Angle;
     if (angle.text() != text)
         m_map.editor().editField(angle, text, text.size());
 }

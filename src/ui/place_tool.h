@@ -6,14 +6,12 @@
 
 namespace orvanel {
 
-class MapEditor;
-
 // Places the next gate: a press writes the left post (and Zval over a height map) into the
 // fields as typed, a drag the heading, Enter plots. The release plots nothing.
 class PlaceTool final : public MapTool
 {
 public:
-    explicit PlaceTool(MapEditor &map)
+    explicit PlaceTool(MapToolHost &map)
         : m_map(map)
     { }
 
@@ -25,7 +23,7 @@ public:
     void cancel() override { m_pressedAt.reset(); }
 
 private:
-    MapEditor &m_map;
+    MapToolHost &m_map;
     std::optional<ViewPoint> m_pressedAt;
 };
 

@@ -4,7 +4,7 @@
 
 #include "camera.h"
 #include "map/height_map.h"
-#include "map/soft_raster.h"
+#include "raster/soft_raster.h"
 #include "view_gates.h"
 
 #include <cstdint>

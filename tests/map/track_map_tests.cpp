@@ -146,11 +146,19 @@ TEST_F(TrackMapTest, FollowsTheStateAndTellsItsObserver)
     changes.clear();
     s.X1val.write("30");
     EXPECT_EQ(changes, std::vector<MapChange> { MapChange::NextGate });
+    // Only a change of the next gate is told: the same text again, or a field it does not
+    // read, leaves it as it is.
+    changes.clear();
+    s.X1val.write("30");
+    s.Zval.write("5");
+    EXPECT_TRUE(changes.empty());
     ASSERT_TRUE(map.nextGate());
     EXPECT_DOUBLE_EQ(map.nextGate()->left.x, 30);
     EXPECT_EQ(map.currentList(), MapList::Race);
     s.optOther.turnOn();
     EXPECT_EQ(map.currentList(), MapList::Other);
+    EXPECT_EQ(changes, std::vector<MapChange> { MapChange::NextGate })
+        << "the same gate in the other list's colour";
     s.Radius.write("abc");
     EXPECT_FALSE(map.nextGate());
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace orvanel {
 namespace {
 
@@ -32,6 +34,43 @@ TEST(GateListSelection, FollowsItsEntryAndIsLostWithIt)
     EXPECT_EQ(list.at(0), "") << "an index outside the list reads as the empty text";
 }
 
+// A replacement is one change, and leaves the selection as an insertion before the entry and
+// the removal of the old one would.
+TEST(GateListSelection, AReplacedEntryIsOneChange)
+{
+    GateList list;
+    list.assign({ "e0", "e1", "e2" });
+    std::vector<ListChange> told;
+    const Connection c = list.changed.connect([&](ListChange change) { told.push_back(change); });
+    const struct
+    {
+        const char *name;
+        int selected;
+        int index;
+        int selectedAfter;
+    } cases[] = {
+        { "before the selection", 2, 1, 2 },
+        { "after it", 0, 1, 0 },
+        { "the selected entry", 1, 1, -1 },
+        { "none selected", -1, 0, -1 },
+    };
+    for (const auto &r : cases) {
+        SCOPED_TRACE(r.name);
+        list.select(r.selected);
+        told.clear();
+        list.replace(r.index, "new");
+        EXPECT_EQ(list.at(r.index), "new");
+        EXPECT_EQ(list.size(), 3);
+        EXPECT_EQ(list.selected(), r.selectedAfter);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].kind, ListChange::Kind::Replaced);
+        EXPECT_EQ(told[0].index, r.index);
+    }
+    told.clear();
+    list.replace(3, "past the end");
+    EXPECT_TRUE(told.empty());
+}
+
 // A copy kept one slot per entry follows a change step by step only where the change fits it.
 TEST(GateList, ChangeStepsForACopyOfTheEntries)
 {
@@ -54,6 +93,8 @@ TEST(GateList, ChangeStepsForACopyOfTheEntries)
         { "removed", { Kind::Removed, 2 }, 3, 2, Step::Drop },
         { "removed outside the copy", { Kind::Removed, 3 }, 3, 2, Step::ReadAll },
         { "removed, no index", { Kind::Removed, -1 }, 3, 2, Step::ReadAll },
+        { "replaced", { Kind::Replaced, 2 }, 3, 3, Step::Remake },
+        { "replaced outside the copy", { Kind::Replaced, 3 }, 3, 4, Step::ReadAll },
         { "reset", { Kind::Reset, -1 }, 3, 0, Step::ReadAll },
     };
     for (const auto &c : cases) {

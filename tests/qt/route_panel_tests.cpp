@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Orvanel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/numbers.h"
-#include "map/profile_frame.h"
+#include "route/profile_frame.h"
+#include "ui/map_editor.h"
 #include "ui/qt/profile_view.h"
 #include "ui/qt/route_panel.h"
 #include "window_fixture.h"
@@ -42,12 +43,10 @@ protected:
             return;
         setRace({ gate(100, 100, 0, pole), gate(120, 100, 180), gate(140, 100, 0),
             gate(160, 100, 180) });
-        model = std::make_unique<RouteModel>(state(), [this] { return ground; });
-        panel = std::make_unique<RoutePanel>(window->editor(), *model);
-        chosen = QObject::connect(
-            panel.get(), &RoutePanel::gateChosen, [this](MapList list, int index) {
-                choices.push_back({ list, index });
-            });
+        model = &window->mapEditor().routeCheck().model();
+        panel = std::make_unique<RoutePanel>(window->mapEditor().routeCheck());
+        chosen = window->mapEditor().routeCheck().gateChosen.connect(
+            [this](GateRef gate) { choices.push_back(gate); });
         panel->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
         // Back to the main window, whose lists and fields the tests use.
@@ -57,8 +56,8 @@ protected:
 
     void TearDown() override
     {
+        chosen = {};
         panel.reset();
-        model.reset();
         WindowTest::TearDown();
     }
 
@@ -76,31 +75,13 @@ protected:
         return rows(&panel->check());
     }
 
-    const HeightMap *ground = nullptr;
-    std::unique_ptr<RouteModel> model;
+    RouteModel *model = nullptr;
     std::unique_ptr<RoutePanel> panel;
-    QMetaObject::Connection chosen;
+    Connection chosen;
     std::vector<GateRef> choices;
 };
 
 using Rows = std::vector<QString>;
-
-TEST_F(RoutePanelTest, RowsFollowADeleteAndAnUndo)
-{
-    EXPECT_EQ(checkRows(),
-        (Rows {
-            "Race gate 2 faces away from the route", "Race gate 4 faces away from the route" }));
-    QListWidget *race = list("lstRace");
-    clickRow(race, 1);
-    choose(race, 1, Qt::Key_D);
-    EXPECT_EQ(race->count(), 3);
-    EXPECT_EQ(checkRows(), (Rows { "Race gate 3 faces away from the route" }));
-    choose(race, 0, Qt::Key_U);
-    EXPECT_EQ(race->count(), 4);
-    EXPECT_EQ(checkRows(),
-        (Rows {
-            "Race gate 2 faces away from the route", "Race gate 4 faces away from the route" }));
-}
 
 TEST_F(RoutePanelTest, AnActionOfSeveralListChangesIsAnalysedOnce)
 {
@@ -133,17 +114,7 @@ TEST_F(RoutePanelTest, ChoosingARowSelectsTheEntry)
     EXPECT_EQ(selectedRows(list("lstRace")), std::vector<int> { 1 });
 }
 
-TEST_F(RoutePanelTest, AListThatTakesNoInputIsNotSelectedButTheMapStillHears)
-{
-    checkRows();
-    QTest::mouseClick(option("optOther"), Qt::LeftButton);
-    ASSERT_FALSE(state().lstRace.isEnabled());
-    clickRow(&panel->check(), 0);
-    EXPECT_EQ(state().lstRace.selected(), -1);
-    EXPECT_EQ(choices, (std::vector<GateRef> { { MapList::Race, 1 } }));
-}
-
-TEST_F(RoutePanelTest, NoFindings)
+TEST_F(RoutePanelTest, TheNoFindingsRowCannotBeSelected)
 {
     setRace({ gate(100, 100, 0, pole), gate(120, 100, 0), gate(140, 100, 0) });
     ASSERT_EQ(checkRows(), Rows { "No findings" });
@@ -151,9 +122,11 @@ TEST_F(RoutePanelTest, NoFindings)
     clickRow(&panel->check(), 0);
     EXPECT_TRUE(choices.empty());
     EXPECT_EQ(state().lstRace.selected(), -1);
-    // Emptied, the lists have no route to check either.
-    setRace({});
-    EXPECT_EQ(checkRows(), Rows { "No findings" });
+    // Rows with findings can be, and show their kind on hovering.
+    setRace({ gate(100, 100, 0, pole), gate(120, 100, 180) });
+    ASSERT_EQ(checkRows(), Rows { "Race gate 2 faces away from the route" });
+    EXPECT_TRUE(panel->check().item(0)->flags() & Qt::ItemIsSelectable);
+    EXPECT_EQ(panel->check().item(0)->toolTip(), "Facing");
 }
 
 TEST_F(RoutePanelTest, AHiddenPanelAnalysesNothingUntilShownAgain)
@@ -171,11 +144,11 @@ TEST_F(RoutePanelTest, AHiddenPanelAnalysesNothingUntilShownAgain)
 TEST_F(RoutePanelTest, ProfileDrawsTheGroundAndABuriedLegInRedAndAClickSelectsAGate)
 {
     // Flat at grey level 16 (elevation 1), with a wall across the route between gates 2 and 3.
-    static HeightMap wall;
+    HeightMap wall;
     for (int y = 0; y < HeightMap::side; ++y)
         for (int x = 0; x < HeightMap::side; ++x)
             wall.setGrey(x, y, x == 130 ? 160 : 16);
-    ground = &wall;
+    window->mapEditor().useHeightMap(wall);
     setRace({ gate(100, 100, 0, pole), gate(120, 100, 0), gate(140, 100, 0) });
     checkRows();
     ProfileView &view = panel->profile();
@@ -219,11 +192,11 @@ TEST_F(RoutePanelTest, ProfileDrawsTheGroundAndABuriedLegInRedAndAClickSelectsAG
 
 TEST_F(RoutePanelTest, AChangeAtTheRoutesEndRedrawsOnlyWhatFollowsAsAWholeDrawingWould)
 {
-    static HeightMap slope;
+    HeightMap slope;
     for (int y = 0; y < HeightMap::side; ++y)
         for (int x = 0; x < HeightMap::side; ++x)
             slope.setGrey(x, y, static_cast<std::uint8_t>(x / 2));
-    ground = &slope;
+    window->mapEditor().useHeightMap(slope);
     ProfileView &view = panel->profile();
     view.resize(300, 150);
     // Legs of 10 to 13 cells: 44.3 cells of route on an axis of 48, which the gates added and

@@ -20,12 +20,13 @@ namespace {
 struct MarkedRoute
 {
     EditorState state;
-    RouteModel model { state };
-    RouteMarks marks { model };
+    RouteCheck check { state, {}, nullptr, [](MapList) { return true; } };
+    RouteMarks marks { check };
     MapZoom view { 2 };
 
     MarkedRoute()
     {
+        check.show(true);
         state.lstRace.assign({ "100.000 098.000  100.000 102.000  01.00 BANNERS STRPOLE",
             "120.000 102.000  120.000 098.000  01.00 BANNER3 CHKPOLE",
             "140.000 098.000  140.000 102.000  01.00 BANNER3 CHKPOLE" });
@@ -38,9 +39,10 @@ struct MarkedRoute
         // As the map lays them: the rings, then the chosen gate's over them.
         QPainter painter(&image);
         std::vector<QPoint> corners;
-        marks.places(view, corners);
-        for (const QPoint &corner : corners)
-            painter.drawImage(corner, marks.sprite());
+        if (const QImage *sprite = marks.places(view, corners)) {
+            for (const QPoint &corner : corners)
+                painter.drawImage(corner, *sprite);
+        }
         marks.paintChosen(painter, view);
         return image;
     }
@@ -59,7 +61,7 @@ bool colourNear(const QImage &image, QPoint centre, int half, QColor colour)
 TEST(RouteMarks, RingTheGatesWithFindingsAndTheChosenOne)
 {
     MarkedRoute r;
-    ASSERT_EQ(r.model.markedGates(), (std::vector<GateRef> { { MapList::Race, 1 } }));
+    ASSERT_EQ(r.check.model().markedGates(), (std::vector<GateRef> { { MapList::Race, 1 } }));
     QImage image = r.painted();
     // The middles at zoom 2: (200, 200), (240, 200), (280, 200).
     EXPECT_FALSE(colourNear(image, { 200, 200 }, 12, RouteMarks::markColour));
@@ -67,7 +69,7 @@ TEST(RouteMarks, RingTheGatesWithFindingsAndTheChosenOne)
     EXPECT_FALSE(colourNear(image, { 280, 200 }, 12, RouteMarks::markColour));
     EXPECT_FALSE(colourNear(image, { 280, 200 }, 14, RouteMarks::chosenColour));
 
-    r.marks.choose(GateRef { MapList::Race, 2 });
+    r.check.choose(GateRef { MapList::Race, 2 });
     image = r.painted();
     EXPECT_TRUE(colourNear(image, { 280, 200 }, 14, RouteMarks::chosenColour));
     // Turning gate 2 round ends its finding, and its mark.
@@ -76,7 +78,7 @@ TEST(RouteMarks, RingTheGatesWithFindingsAndTheChosenOne)
     image = r.painted();
     EXPECT_FALSE(colourNear(image, { 240, 200 }, 12, RouteMarks::markColour));
     // A chosen gate that is gone is drawn nowhere.
-    r.marks.choose(GateRef { MapList::Other, 5 });
+    r.check.choose(GateRef { MapList::Other, 5 });
     EXPECT_NO_FATAL_FAILURE(r.painted());
 }
 

@@ -106,7 +106,7 @@ TEST_F(RouteWindow, CtrlRAndTheRouteActionShowAndHideThePanelBesideTheMap)
 {
     // Nothing of the route exists before it is first shown.
     EXPECT_EQ(map->routePanel(), nullptr);
-    EXPECT_FALSE(map->mapEditor().hasRoute());
+    EXPECT_FALSE(map->mapEditor().routeCheck().hasModel());
     auto *route = map->findChild<QAction *>("toolRoute");
     ASSERT_NE(route, nullptr);
     EXPECT_TRUE(route->isCheckable());
@@ -120,7 +120,7 @@ TEST_F(RouteWindow, CtrlRAndTheRouteActionShowAndHideThePanelBesideTheMap)
     EXPECT_EQ(map->routePanel()->objectName(), "routePanel");
     EXPECT_TRUE(map->routePanel()->isVisible());
     EXPECT_TRUE(route->isChecked());
-    EXPECT_TRUE(map->mapEditor().routeShown());
+    EXPECT_TRUE(map->mapEditor().routeCheck().shown());
     // Beside the map, and the window still within the screen.
     EXPECT_GE(map->routePanel()->geometry().left(), map->scrollArea().geometry().right());
     EXPECT_GT(map->width(), mapOnly);
@@ -136,7 +136,7 @@ TEST_F(RouteWindow, CtrlRAndTheRouteActionShowAndHideThePanelBesideTheMap)
 
     route->trigger();
     EXPECT_TRUE(map->routePanel()->isVisible());
-    EXPECT_TRUE(map->mapEditor().routeShown());
+    EXPECT_TRUE(map->mapEditor().routeCheck().shown());
 }
 
 TEST_F(RouteWindow, KeysOnTheCheckChooseRowsAndNeverActOnTheMap)
@@ -157,8 +157,8 @@ TEST_F(RouteWindow, KeysOnTheCheckChooseRowsAndNeverActOnTheMap)
         QApplication::processEvents();
         EXPECT_EQ(state().lstRace.entries(), before);
     }
-    ASSERT_TRUE(map->mapEditor().routeChosen().has_value());
-    EXPECT_EQ(*map->mapEditor().routeChosen(), (GateRef { MapList::Race, 1 }));
+    ASSERT_TRUE(map->mapEditor().routeCheck().chosen().has_value());
+    EXPECT_EQ(*map->mapEditor().routeCheck().chosen(), (GateRef { MapList::Race, 1 }));
     EXPECT_EQ(state().RaceCount, 4);
 }
 
@@ -184,8 +184,8 @@ TEST_F(RouteWindow, RowsAndMarksFollowEditsAndTheChosenRowSelectsAndRingsTheGate
     // Choosing the second row selects race gate 4 and rings it on the map.
     clickRow(&check(), 1);
     EXPECT_EQ(selectedRows(list("lstRace")), std::vector<int> { 3 });
-    ASSERT_TRUE(map->mapEditor().routeChosen().has_value());
-    EXPECT_EQ(*map->mapEditor().routeChosen(), (GateRef { MapList::Race, 3 }));
+    ASSERT_TRUE(map->mapEditor().routeCheck().chosen().has_value());
+    EXPECT_EQ(*map->mapEditor().routeCheck().chosen(), (GateRef { MapList::Race, 3 }));
     // The ring stays when the list's own selection, drawn in the same yellow, moves on.
     window->editor().selectRow(state().lstRace, 0);
     EXPECT_TRUE(ringed({ 160, 100 }, RouteMarks::chosenColour));
@@ -197,7 +197,7 @@ TEST_F(RouteWindow, RowsAndMarksFollowEditsAndTheChosenRowSelectsAndRingsTheGate
         << map->mapEditor().gateTip(at);
     // The offscreen platform keeps the closed popup as the active window: the action, not the key.
     map->findChild<QAction *>("toolRoute")->trigger();
-    ASSERT_FALSE(map->mapEditor().routeShown());
+    ASSERT_FALSE(map->mapEditor().routeCheck().shown());
     EXPECT_EQ(map->mapEditor().gateTip(at).find("faces away"), std::string::npos);
     EXPECT_FALSE(ringed({ 160, 100 }, RouteMarks::chosenColour)) << "no marks while hidden";
 }
@@ -224,8 +224,8 @@ TEST_F(RouteWindow, MarksKeptOverTheMapAsPlotsAndUndoAddAndTakeThemShowAsAWholeD
         plotAt(x);
     };
     const GateRef first { MapList::Race, 0 };
-    ASSERT_FALSE(map->mapEditor().route().marked(first));
-    std::size_t lastMarks = map->mapEditor().route().markedGates().size();
+    ASSERT_FALSE(map->mapEditor().routeCheck().model().marked(first));
+    std::size_t lastMarks = map->mapEditor().routeCheck().model().markedGates().size();
     bool marksChanged = false;
     const struct
     {
@@ -246,14 +246,37 @@ TEST_F(RouteWindow, MarksKeptOverTheMapAsPlotsAndUndoAddAndTakeThemShowAsAWholeD
         checkRows();
         const QImage kept = shown();
         EXPECT_EQ(kept, whole());
-        const std::size_t marks = map->mapEditor().route().markedGates().size();
+        const std::size_t marks = map->mapEditor().routeCheck().model().markedGates().size();
         marksChanged = marksChanged || marks != lastMarks;
         lastMarks = marks;
         if (std::string(step.name) == "one above it") {
-            EXPECT_TRUE(map->mapEditor().route().marked(first));
+            EXPECT_TRUE(map->mapEditor().routeCheck().model().marked(first));
         }
     }
     EXPECT_TRUE(marksChanged) << "the steps add or take away marks";
+}
+
+TEST_F(RouteWindow, APlotWithThePanelOpenSendsOneUpdateAndRunsOneAnalysis)
+{
+    toggleWithKey();
+    ASSERT_EQ(checkRows().size(), 2u);
+    canvas->grab();
+    activate(window.get());
+    retype("X1val", "180");
+    QApplication::processEvents();
+    int updates = 0;
+    const Connection counting
+        = map->mapEditor().changed.connect([&updates](MapUpdate) { ++updates; });
+    const RouteModel &model = map->mapEditor().routeCheck().model();
+    const std::uint64_t before = model.generation();
+    QTest::mouseClick(window->findChild<QPushButton *>("cmdPLOT"), Qt::LeftButton);
+    // The rows, the marks and the profile as the window shows them after it.
+    EXPECT_EQ(checkRows().size(), 3u);
+    canvas->grab();
+    QApplication::processEvents();
+    ASSERT_EQ(state().lstRace.size(), 5);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(model.generation() - before, 1u);
 }
 
 TEST_F(RouteWindow, SaveImageWritesTheViewAndTheShownProfileAsOnePng)
@@ -272,7 +295,7 @@ TEST_F(RouteWindow, SaveImageWritesTheViewAndTheShownProfileAsOnePng)
     for (const Case &c : { Case { 1, false }, Case { 2, true }, Case { 3, false } }) {
         SCOPED_TRACE(c.zoom);
         map->mapEditor().setZoom(c.zoom);
-        if (c.panel != map->mapEditor().routeShown())
+        if (c.panel != map->mapEditor().routeCheck().shown())
             toggleWithKey();
         if (c.panel)
             checkRows();

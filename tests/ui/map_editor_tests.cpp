@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace orvanel {
 namespace {
 
@@ -450,17 +452,17 @@ TEST_F(MapEditorTest, TheRouteIsBuiltWhenFirstShownAndThenMarksChoosesAndExplain
     plot(10, 20, 90);
     plot(30, 20, 90);
     ASSERT_TRUE(loadGround());
-    EXPECT_FALSE(map.hasRoute()) << "nothing of the route before it is shown";
+    EXPECT_FALSE(map.routeCheck().hasModel()) << "nothing of the route before it is shown";
     const std::string plainTip = map.gateTip(at(10, 20));
 
     std::vector<MapUpdate> updates;
     const Connection seen = map.changed.connect([&](MapUpdate u) { updates.push_back(u); });
     map.toggleRoute();
-    ASSERT_TRUE(map.hasRoute());
-    EXPECT_TRUE(map.routeShown());
-    EXPECT_EQ(updates, std::vector<MapUpdate> { MapUpdate::Overlay });
+    ASSERT_TRUE(map.routeCheck().hasModel());
+    EXPECT_TRUE(map.routeCheck().shown());
+    EXPECT_EQ(updates, std::vector<MapUpdate> { MapUpdate::Route });
     // The first gate stands below the ground: the tooltip adds the finding's note.
-    const std::string notes = map.route().notes({ MapList::Race, 0 });
+    const std::string notes = map.routeCheck().model().notes({ MapList::Race, 0 });
     ASSERT_NE(notes.find("Race gate 1 stands off the ground"), std::string::npos) << notes;
     EXPECT_EQ(map.gateTip(at(10, 20)), plainTip + '\n' + notes);
 
@@ -468,7 +470,7 @@ TEST_F(MapEditorTest, TheRouteIsBuiltWhenFirstShownAndThenMarksChoosesAndExplain
     updates.clear();
     plot(50, 20, 90);
     ASSERT_FALSE(updates.empty());
-    EXPECT_EQ(updates.back(), MapUpdate::Overlay);
+    EXPECT_TRUE(has(updates.back(), MapUpdate::RouteMarks));
 
     // A gate of the list that takes no input is chosen for the map, but not selected.
     s.optOther.turnOn();
@@ -476,20 +478,109 @@ TEST_F(MapEditorTest, TheRouteIsBuiltWhenFirstShownAndThenMarksChoosesAndExplain
     s.optRace.turnOn();
     map.chooseRouteGate({ MapList::Other, 0 });
     EXPECT_EQ(s.lstOther.selected(), -1);
-    EXPECT_EQ(map.routeChosen(), (GateRef { MapList::Other, 0 }));
+    EXPECT_EQ(map.routeCheck().chosen(), (GateRef { MapList::Other, 0 }));
     map.chooseRouteGate({ MapList::Race, 1 });
     EXPECT_EQ(s.lstRace.selected(), 1);
 
     // Hidden: the route is kept, but the tooltip is the map's own again.
     map.showRoute(false);
-    EXPECT_TRUE(map.hasRoute());
+    EXPECT_TRUE(map.routeCheck().hasModel());
     EXPECT_EQ(map.gateTip(at(10, 20)), plainTip);
+}
+
+TEST_F(MapEditorTest, AChosenRouteRowSelectsItsGateOnlyWhereTheListTakesInput)
+{
+    // Race gates 2 and 4 face away from the route along +X.
+    s.lstRace.assign({ "100.000 098.000  100.000 102.000  01.00 BANNERS STRPOLE",
+        "120.000 102.000  120.000 098.000  01.00 BANNER3 CHKPOLE",
+        "140.000 098.000  140.000 102.000  01.00 BANNER3 CHKPOLE",
+        "160.000 102.000  160.000 098.000  01.00 BANNER3 CHKPOLE" });
+    s.RaceCount = 4;
+    map.showRoute(true);
+    RouteCheck &check = map.routeCheck();
+    ASSERT_TRUE(check.update());
+    ASSERT_EQ(check.rows().size(), 2u);
+    ASSERT_EQ(check.rows()[1].text, "Race gate 4 faces away from the route");
+
+    std::vector<MapUpdate> updates;
+    const Connection seen = map.changed.connect([&](MapUpdate u) { updates.push_back(u); });
+    EXPECT_EQ(check.choose(1), (GateRef { MapList::Race, 3 }));
+    EXPECT_EQ(s.lstRace.selected(), 3);
+    EXPECT_FALSE(updates.empty());
+
+    // In Other mode the race list takes no input: the map still rings the gate.
+    s.optOther.turnOn();
+    EXPECT_EQ(check.choose(0), (GateRef { MapList::Race, 1 }));
+    EXPECT_EQ(s.lstRace.selected(), 3);
+    EXPECT_EQ(check.chosen(), (GateRef { MapList::Race, 1 }));
+    // A gate's dot in the profile, the same way.
+    check.choose(GateRef { MapList::Race, 2 });
+    EXPECT_EQ(s.lstRace.selected(), 3);
+    s.optRace.turnOn();
+    check.choose(GateRef { MapList::Race, 2 });
+    EXPECT_EQ(s.lstRace.selected(), 2);
+}
+
+// Each user action sends one update with all its causes, and the route open beside the map is
+// analysed once for it, however many parts of the state the action touched.
+TEST_F(MapEditorTest, OneUpdateAndAtMostOneAnalysisPerUserAction)
+{
+    plot(10, 20, 90);
+    plot(30, 20, 90);
+    ASSERT_TRUE(loadGround());
+    map.showRoute(true);
+    RouteCheck &check = map.routeCheck();
+    // A view as the map window is: at each update it paints (reading the marks) and the route
+    // panel brings its rows up to date.
+    std::vector<MapUpdate> updates;
+    const Connection view = map.changed.connect([&](MapUpdate u) {
+        updates.push_back(u);
+        std::vector<ViewPoint> marks;
+        check.markPlaces(map.zoom(), marks);
+        check.update();
+    });
+    check.update();
+    type(s.X1val, "50");
+    type(s.Y1val, "20");
+    const struct
+    {
+        const char *name;
+        std::function<void()> action;
+        MapUpdate update;
+        std::uint64_t analyses;
+    } actions[] = {
+        { "a Plot", [&] { editor.plot(); }, MapUpdate::Appended | MapUpdate::RouteMarks, 1 },
+        { "a drag step of a gate",
+            [&] {
+                map.chooseTool(MapEditor::Tool::Edit);
+                map.press(at(50, 20));
+                map.drag(at(60, 30));
+                updates.clear();
+                map.drag(at(70, 40));
+            },
+            MapUpdate::Preview | MapUpdate::Status, 0 },
+        { "its release", [&] { map.release(at(70, 40)); },
+            MapUpdate::Layer | MapUpdate::Preview | MapUpdate::RouteMarks, 1 },
+        { "Put gates on the ground", [&] { map.putGatesOnGround(); },
+            MapUpdate::Layer | MapUpdate::RouteMarks, 1 },
+        { "a route row chosen", [&] { check.choose(0); }, MapUpdate::Layer | MapUpdate::RouteChosen,
+            0 },
+    };
+    for (const auto &a : actions) {
+        SCOPED_TRACE(a.name);
+        updates.clear();
+        const std::uint64_t before = check.model().generation();
+        a.action();
+        EXPECT_EQ(updates, std::vector<MapUpdate> { a.update });
+        EXPECT_EQ(check.model().generation() - before, a.analyses);
+    }
 }
 
 TEST_F(MapEditorTest, ZoomStaysWithinOneToFourAndTheWheelStepsPerWholeNotch)
 {
     int zooms = 0;
-    const Connection c = map.changed.connect([&](MapUpdate u) { zooms += u == MapUpdate::Zoom; });
+    const Connection c
+        = map.changed.connect([&](MapUpdate u) { zooms += has(u, MapUpdate::Zoom); });
     EXPECT_EQ(map.zoom().zoom(), 2);
     EXPECT_FALSE(map.wheel(40));
     EXPECT_FALSE(map.wheel(40));

@@ -107,9 +107,9 @@ DriverView::DriverView(MapEditor &map, QWidget *parent)
     m_subscriptions += m_map.changed.connect([this](MapUpdate) {
         if (m_groundGeneration != m_map.heightMapGeneration())
             trackChanged();
-        followRouteChoice();
     });
-    m_routeChosen = m_map.routeChosen();
+    m_subscriptions
+        += m_map.routeCheck().gateChosen.connect([this](GateRef gate) { followRouteChoice(gate); });
 
     m_picture->setFocus();
     resize(sizeHint());
@@ -175,16 +175,12 @@ void DriverView::followSelection(MapList list)
         showCamera();
 }
 
-void DriverView::followRouteChoice()
+void DriverView::followRouteChoice(GateRef gate)
 {
-    const std::optional<GateRef> chosen = m_map.routeChosen();
-    if (chosen == m_routeChosen)
-        return;
-    m_routeChosen = chosen;
-    if (!chosen || chosen->list != MapList::Race || !isVisible())
+    if (gate.list != MapList::Race || !isVisible())
         return;
     bringUpToDate();
-    if (m_tour.goToRaceGate(chosen->index))
+    if (m_tour.goToRaceGate(gate.index))
         showCamera();
 }
 

@@ -10,8 +10,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <optional>
-
 class QMenu;
 class QPainter;
 class QSpinBox;
@@ -55,7 +53,7 @@ private:
     void trackChanged();
     void bringUpToDate();
     void followSelection(MapList list);
-    void followRouteChoice();
+    void followRouteChoice(GateRef gate);
     void tick();
     // The title, the description and the picture after the camera moved.
     void showCamera();
@@ -73,7 +71,6 @@ private:
     bool m_trackStale = true;
     int m_groundGeneration = -1;
     int m_groundFactor = 0;
-    std::optional<GateRef> m_routeChosen;
     // Last, so they end first.
     Connections m_subscriptions;
 };

@@ -24,7 +24,7 @@ public:
     {
         update();
         m_subscription = map.changed.connect([this](MapUpdate u) {
-            if (u != MapUpdate::Overlay)
+            if (has(u, ~mapOverlay))
                 update();
         });
     }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "map/soft_raster.h"
+#include "raster/soft_raster.h"
 
 #include <QImage>
 

@@ -37,6 +37,9 @@ void mirrorList(QListWidget &widget, const GateList &list, const ListChange &cha
     case ListChange::Kind::Removed:
         delete widget.takeItem(change.index);
         break;
+    case ListChange::Kind::Replaced:
+        widget.item(change.index)->setText(toQString(list.at(change.index)));
+        break;
     case ListChange::Kind::Reset:
         widget.clear();
         for (const std::string &entry : list.entries())

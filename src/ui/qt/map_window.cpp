@@ -193,25 +193,20 @@ MapWindow::~MapWindow()
 
 void MapWindow::mapChanged(MapUpdate update)
 {
-    switch (update) {
-    case MapUpdate::Zoom:
+    if (has(update, MapUpdate::Zoom)) {
         m_canvas->redrawGates();
         fitToScreen();
-        break;
-    case MapUpdate::Layer:
+    } else if (has(update, MapUpdate::Layer)) {
         m_canvas->redrawGates();
-        break;
-    case MapUpdate::Appended:
+    } else if (has(update, MapUpdate::Appended)) {
         m_canvas->addGate(m_map.appendedGate().list, m_map.appendedGate().index);
-        break;
-    case MapUpdate::Overlay:
-        m_canvas->update();
-        showTool();
-        showRoute();
-        break;
-    case MapUpdate::Status:
-        break;
     }
+    if (has(update, mapOverlay))
+        m_canvas->update();
+    if (has(update, MapUpdate::Tool))
+        showTool();
+    if (has(update, MapUpdate::Route))
+        showRoute();
     refreshStatus();
 }
 
@@ -226,7 +221,7 @@ void MapWindow::showTool()
 
 void MapWindow::showRoute()
 {
-    const bool shown = m_map.routeShown();
+    const bool shown = m_map.routeCheck().shown();
     {
         const QSignalBlocker block(m_route);
         m_route->setChecked(shown);
@@ -234,27 +229,16 @@ void MapWindow::showRoute()
     if (!m_routePanel) {
         if (!shown)
             return;
-        RouteModel &model = m_map.route();
-        m_routeMarks = std::make_unique<RouteMarks>(model);
-        m_routePanel = new RoutePanel(m_map.editor(), model, this);
+        m_routeMarks = std::make_unique<RouteMarks>(m_map.routeCheck());
+        m_routePanel = new RoutePanel(m_map.routeCheck(), this);
         m_routePanel->setFixedWidth(routePanelWidth);
         m_routePanel->hide();
-        connect(m_routePanel, &RoutePanel::gateChosen, this, [this](MapList list, int index) {
-            m_map.chooseRouteGate({ list, index });
-        });
         m_mapRow->addWidget(m_routePanel);
-        m_canvas->setKeptMarks([this](std::vector<QPoint> &corners) -> const QImage * {
-            if (!m_map.routeShown())
-                return nullptr;
-            m_routeMarks->places(m_map.zoom(), corners);
-            return &m_routeMarks->sprite();
+        m_canvas->setKeptMarks([this](std::vector<QPoint> &corners) {
+            return m_routeMarks->places(m_map.zoom(), corners);
         });
-        m_canvas->setOverlay([this](QPainter &painter) {
-            if (!m_map.routeShown())
-                return;
-            m_routeMarks->choose(m_map.routeChosen());
-            m_routeMarks->paintChosen(painter, m_map.zoom());
-        });
+        m_canvas->setOverlay(
+            [this](QPainter &painter) { m_routeMarks->paintChosen(painter, m_map.zoom()); });
     }
     if (m_routePanel->isVisibleTo(this) == shown)
         return;

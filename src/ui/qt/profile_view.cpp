@@ -4,7 +4,7 @@
 
 #include "image_pixels.h"
 #include "latin1.h"
-#include "map/profile_frame.h"
+#include "route/profile_frame.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -183,13 +183,14 @@ void ProfileView::paintProfile(QImage &picture, qreal ratio, int fromX)
     // all were drawn.
     const PixelRows rows = pixelRows(picture);
     const int fromPixel = static_cast<int>(std::floor(fromX * ratio));
-    const auto inPixels = [ratio](ViewPoint p) { return ViewPoint { p.x * ratio, p.y * ratio }; };
+    const auto inPixels = [ratio](ViewPoint p) { return PixelPoint { p.x * ratio, p.y * ratio }; };
     const auto reaches = [fromX](double right) { return right + 3 >= fromX; };
-    std::vector<ViewPoint> outline;
+    std::vector<PixelPoint> outline;
     if (!profile.ground().empty()) {
-        outline = frame.groundOutline(profile, fromX);
-        for (ViewPoint &p : outline)
-            p = inPixels(p);
+        const std::vector<ViewPoint> ground = frame.groundOutline(profile, fromX);
+        outline.reserve(ground.size());
+        for (const ViewPoint p : ground)
+            outline.push_back(inPixels(p));
     }
     fillUnder(
         rows, outline, frame.bottomEdge() * ratio, groundColour.rgb(), background.rgb(), fromPixel);
@@ -219,7 +220,7 @@ void ProfileView::paintProfile(QImage &picture, qreal ratio, int fromX)
     for (const ProfileGate &gate : gates) {
         if (!gate.elevation)
             continue;
-        const ViewPoint centre = inPixels(frame.toView({ gate.x, *gate.elevation }));
+        const PixelPoint centre = inPixels(frame.toView({ gate.x, *gate.elevation }));
         if (!reaches((centre.x + reach) / ratio))
             continue;
         blendSprite(rows, dot(centre.x, centre.y, ratio),

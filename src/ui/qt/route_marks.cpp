@@ -14,15 +14,6 @@ constexpr double markRadius = 8;
 constexpr int spriteHalf = 11;
 constexpr double chosenRadius = 11;
 
-const GateGeometry *geometry(RouteModel &model, const GateRef &gate)
-{
-    const auto &gates = model.gates(gate.list);
-    if (gate.index < 0 || static_cast<std::size_t>(gate.index) >= gates.size())
-        return nullptr;
-    const auto &g = gates[static_cast<std::size_t>(gate.index)].geometry;
-    return g ? &*g : nullptr;
-}
-
 } // namespace
 
 const QImage &RouteMarks::sprite()
@@ -39,28 +30,27 @@ const QImage &RouteMarks::sprite()
     return m_sprite;
 }
 
-void RouteMarks::places(const MapZoom &view, std::vector<QPoint> &corners)
+const QImage *RouteMarks::places(const MapZoom &view, std::vector<QPoint> &corners)
 {
-    for (const GateRef &gate : m_model.markedGates()) {
-        if (const GateGeometry *g = geometry(m_model, gate)) {
-            const ViewPoint at = view.toView(g->middle());
-            corners.emplace_back(static_cast<int>(std::lround(at.x)) - spriteHalf,
-                static_cast<int>(std::lround(at.y)) - spriteHalf);
-        }
+    if (!m_check.shown())
+        return nullptr;
+    m_middles.clear();
+    m_check.markPlaces(view, m_middles);
+    for (const ViewPoint &at : m_middles) {
+        corners.emplace_back(static_cast<int>(std::lround(at.x)) - spriteHalf,
+            static_cast<int>(std::lround(at.y)) - spriteHalf);
     }
+    return &sprite();
 }
 
 void RouteMarks::paintChosen(QPainter &painter, const MapZoom &view)
 {
-    if (!m_chosen)
-        return;
-    if (const GateGeometry *g = geometry(m_model, *m_chosen)) {
-        const ViewPoint at = view.toView(g->middle());
+    if (const auto at = m_check.chosenPlace(view)) {
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(chosenColour, 3));
-        painter.drawEllipse(QPointF(at.x, at.y), chosenRadius, chosenRadius);
+        painter.drawEllipse(QPointF(at->x, at->y), chosenRadius, chosenRadius);
         painter.restore();
     }
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "map/map_zoom.h"
-#include "map/route_model.h"
+#include "route/route_check.h"
 
 #include <QColor>
 #include <QImage>
@@ -19,29 +19,27 @@ namespace orvanel {
 // The route's marks on the map: a ring round the middle of every gate a finding names, and a
 // wider one round the gate last chosen from the route panel, which may lie in a list that
 // takes no input and so shows no selection of its own. Painted over the gates, from the
-// route model's own reading of the lists.
+// route check's own reading of the lists.
 class RouteMarks
 {
 public:
     static constexpr QColor markColour { 220, 0, 160 };
     static constexpr QColor chosenColour { 255, 255, 0 };
 
-    explicit RouteMarks(RouteModel &model)
-        : m_model(model)
+    explicit RouteMarks(RouteCheck &check)
+        : m_check(check)
     { }
 
-    void choose(std::optional<GateRef> gate) { m_chosen = gate; }
-    const std::optional<GateRef> &chosen() const { return m_chosen; }
-
-    // The top-left corners of the rings, one for each gate a finding names, in the view.
-    void places(const MapZoom &view, std::vector<QPoint> &corners);
+    // The top-left corners of the rings, one for each gate a finding names, in the view, and the
+    // ring to copy there; no ring while the check is hidden.
+    const QImage *places(const MapZoom &view, std::vector<QPoint> &corners);
     // A ring, premultiplied.
     const QImage &sprite();
     void paintChosen(QPainter &painter, const MapZoom &view);
 
 private:
-    RouteModel &m_model;
-    std::optional<GateRef> m_chosen;
+    RouteCheck &m_check;
+    std::vector<ViewPoint> m_middles;
     QImage m_sprite;
 };
 

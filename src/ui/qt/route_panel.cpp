@@ -2,26 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "route_panel.h"
 
-#include "core/edit_script.h"
 #include "kept_rows.h"
 #include "latin1.h"
 #include "profile_view.h"
 #include "steady_scroll_bar.h"
-#include "ui/editor.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include <iterator>
-
 namespace orvanel {
 
-RoutePanel::RoutePanel(Editor &editor, RouteModel &model, QWidget *parent)
+RoutePanel::RoutePanel(RouteCheck &check, QWidget *parent)
     : QWidget(parent)
-    , m_editor(editor)
-    , m_model(model)
+    , m_check(check)
 {
     setObjectName("routePanel");
     setAccessibleName(QStringLiteral("Route"));
@@ -31,41 +26,40 @@ RoutePanel::RoutePanel(Editor &editor, RouteModel &model, QWidget *parent)
     auto *checkLabel = new QLabel(QStringLiteral("Check"), this);
     checkLabel->setObjectName("routeCheckLabel");
     checkLabel->setAccessibleName(QStringLiteral("Check"));
-    m_check = new QListWidget(this);
-    m_check->setObjectName("routeCheck");
-    m_check->setAccessibleName(QStringLiteral("Check"));
-    m_check->setAccessibleDescription(QStringLiteral("The findings of the route, one a row"));
-    m_check->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_rows = new QListWidget(this);
+    m_rows->setObjectName("routeCheck");
+    m_rows->setAccessibleName(QStringLiteral("Check"));
+    m_rows->setAccessibleDescription(QStringLiteral("The findings of the route, one a row"));
+    m_rows->setSelectionMode(QAbstractItemView::SingleSelection);
     // One line a row: laying out only the first row keeps a rebuild of hundreds of rows cheap.
-    m_check->setUniformItemSizes(true);
-    m_check->setItemDelegate(new KeptRowDelegate(KeptRowDelegate::Width::View, m_check));
-    m_check->setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical, m_check));
-    m_check->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    checkLabel->setBuddy(m_check);
+    m_rows->setUniformItemSizes(true);
+    m_rows->setItemDelegate(new KeptRowDelegate(KeptRowDelegate::Width::View, m_rows));
+    m_rows->setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical, m_rows));
+    m_rows->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    checkLabel->setBuddy(m_rows);
     auto *profileLabel = new QLabel(QStringLiteral("Profile"), this);
     profileLabel->setObjectName("routeProfileLabel");
     profileLabel->setAccessibleName(QStringLiteral("Profile"));
-    m_profile = new ProfileView(model, this);
+    m_profile = new ProfileView(check.model(), this);
     profileLabel->setBuddy(m_profile);
     layout->addWidget(checkLabel);
-    layout->addWidget(m_check, 1);
+    layout->addWidget(m_rows, 1);
     layout->addWidget(profileLabel);
     layout->addWidget(m_profile, 1);
 
     // A click, or Enter on the current row, chooses it.
-    connect(m_check, &QListWidget::itemClicked, this,
-        [this](QListWidgetItem *item) { chooseRow(m_check->row(item)); });
-    connect(m_check, &QListWidget::itemActivated, this,
-        [this](QListWidgetItem *item) { chooseRow(m_check->row(item)); });
+    connect(m_rows, &QListWidget::itemClicked, this,
+        [this](QListWidgetItem *item) { m_check.choose(m_rows->row(item)); });
+    connect(m_rows, &QListWidget::itemActivated, this,
+        [this](QListWidgetItem *item) { m_check.choose(m_rows->row(item)); });
     connect(m_profile, &ProfileView::gateClicked, this, [this](int index) {
-        chooseGate({ MapList::Race, index });
+        m_check.choose(GateRef { MapList::Race, index });
     });
-    m_subscription = m_model.changed.connect([this] { modelChanged(); });
+    m_subscription = m_check.changed.connect([this] { checkChanged(); });
 }
 
-void RoutePanel::modelChanged()
+void RoutePanel::checkChanged()
 {
-    m_stale = true;
     // One refresh for all the changes of one user action, and none while hidden.
     if (!isVisible() || m_refreshQueued)
         return;
@@ -74,7 +68,7 @@ void RoutePanel::modelChanged()
         this,
         [this] {
             m_refreshQueued = false;
-            if (m_stale && isVisible())
+            if (isVisible())
                 refresh();
         },
         Qt::QueuedConnection);
@@ -83,8 +77,7 @@ void RoutePanel::modelChanged()
 void RoutePanel::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_stale)
-        refresh();
+    refresh();
 }
 
 void RoutePanel::keyPressEvent(QKeyEvent *event)
@@ -109,119 +102,52 @@ void RoutePanel::keyPressEvent(QKeyEvent *event)
 
 void RoutePanel::refresh()
 {
-    m_stale = false;
-    const std::vector<RouteFinding> &findings = m_model.findings();
-    if (m_model.generation() == m_shownGeneration && m_check->count() > 0)
+    if (!m_check.update())
         return;
-    m_shownGeneration = m_model.generation();
-
-    // The rows wanted, read in place from the findings.
-    struct Wanted
-    {
-        const std::string *text;
-        std::optional<FindingKind> kind;
-        const std::vector<GateRef> *gates;
-    };
-    static const std::string noFindings = "No findings";
-    static const std::vector<GateRef> noGates;
-    std::vector<Wanted> wanted;
-    wanted.reserve(findings.size() + 1);
-    for (const RouteFinding &finding : findings)
-        wanted.push_back({ &finding.text, finding.kind, &finding.gates });
-    const bool none = findings.empty();
-    if (none)
-        wanted.push_back({ &noFindings, std::nullopt, &noGates });
-    // "No findings" is a row to read, not to choose.
-    const Qt::ItemFlags flags = none ? Qt::ItemFlags(Qt::ItemIsEnabled) : QListWidgetItem().flags();
-    const auto describe = [flags](QListWidgetItem &item, const Wanted &row) {
-        item.setToolTip(row.kind ? QString::fromLatin1(findingKindName(*row.kind)) : QString());
+    const std::vector<RouteCheck::Row> &rows = m_check.rows();
+    const auto describe = [](QListWidgetItem &item, const RouteCheck::Row &row) {
+        item.setToolTip(row.kind ? QString::fromLatin1(row.kindName()) : QString());
+        const Qt::ItemFlags flags
+            = row.choosable() ? QListWidgetItem().flags() : Qt::ItemFlags(Qt::ItemIsEnabled);
         if (item.flags() != flags)
             item.setFlags(flags);
     };
-    const auto kept = [](const Wanted &row) { return Row { *row.text, row.kind, *row.gates }; };
-
     // As in a list built anew, nothing is chosen.
-    m_check->clearSelection();
-    // Only the rows that changed are touched: a change of a long track adds, drops or alters a
-    // few rows, where rewriting them all converts and lays out hundreds.
-    const std::vector<EditRun> runs
-        = editScript<Row, Wanted>(m_rows, wanted, [](const Row &shown, const Wanted &row) {
-              return shown.kind == row.kind && shown.text == *row.text;
-          });
+    m_rows->clearSelection();
+    // Only the rows that changed are touched; a row's index is the same before and after.
     int at = 0;
-    std::size_t next = 0;
-    for (const EditRun &run : runs) {
+    for (const EditRun &run : m_check.runs()) {
         const auto count = static_cast<int>(run.count);
-        const auto rows = m_rows.begin() + at;
         switch (run.kind) {
         case EditRun::Kind::Keep:
             break;
         case EditRun::Kind::Replace:
-            for (int i = 0; i < count; ++i) {
-                const Wanted &row = wanted[next + static_cast<std::size_t>(i)];
-                QListWidgetItem &item = *m_check->item(at + i);
-                item.setText(toQString(*row.text));
+            for (int i = at; i < at + count; ++i) {
+                const RouteCheck::Row &row = rows[static_cast<std::size_t>(i)];
+                QListWidgetItem &item = *m_rows->item(i);
+                item.setText(toQString(row.text));
                 describe(item, row);
-                rows[i] = kept(row);
             }
             break;
         case EditRun::Kind::Remove:
             for (int i = 0; i < count; ++i)
-                delete m_check->takeItem(at);
-            m_rows.erase(rows, rows + count);
-            break;
+                delete m_rows->takeItem(at);
+            continue;
         case EditRun::Kind::Insert: {
             QStringList texts;
             texts.reserve(count);
-            std::vector<Row> added;
-            added.reserve(run.count);
-            for (std::size_t i = next; i < next + run.count; ++i) {
-                texts.append(toQString(*wanted[i].text));
-                added.push_back(kept(wanted[i]));
-            }
+            for (int i = at; i < at + count; ++i)
+                texts.append(toQString(rows[static_cast<std::size_t>(i)].text));
             // One insertion for the run: the view lays its rows out once.
-            m_check->insertItems(at, texts);
-            for (int i = 0; i < count; ++i)
-                describe(*m_check->item(at + i), wanted[next + static_cast<std::size_t>(i)]);
-            m_rows.insert(
-                rows, std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+            m_rows->insertItems(at, texts);
+            for (int i = at; i < at + count; ++i)
+                describe(*m_rows->item(i), rows[static_cast<std::size_t>(i)]);
             break;
         }
         }
-        if (run.kind != EditRun::Kind::Remove) {
-            at += count;
-            next += run.count;
-        }
+        at += count;
     }
     m_profile->profileChanged();
-}
-
-void RoutePanel::chooseRow(int row)
-{
-    if (row < 0 || static_cast<std::size_t>(row) >= m_rows.size())
-        return;
-    const std::vector<GateRef> &gates = m_rows[static_cast<std::size_t>(row)].gates;
-    if (gates.empty())
-        return;
-    // Of a pair, the gate in the list that takes input, where the user can act on it.
-    const GateRef *chosen = &gates.front();
-    for (const GateRef &gate : gates) {
-        const GateList &list
-            = gate.list == MapList::Race ? m_editor.state().lstRace : m_editor.state().lstOther;
-        if (list.isEnabled()) {
-            chosen = &gate;
-            break;
-        }
-    }
-    chooseGate(*chosen);
-}
-
-void RoutePanel::chooseGate(const GateRef &gate)
-{
-    EditorState &s = m_editor.state();
-    GateList &list = gate.list == MapList::Race ? s.lstRace : s.lstOther;
-    m_editor.selectRow(list, gate.index);
-    Q_EMIT gateChosen(gate.list, gate.index);
 }
 
 } // namespace orvanel

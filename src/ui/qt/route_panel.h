@@ -2,69 +2,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "map/route_model.h"
+#include "route/route_check.h"
 
 #include <QWidget>
-
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <vector>
 
 class QListWidget;
 class QListWidgetItem;
 
 namespace orvanel {
 
-class Editor;
 class ProfileView;
 
-// The route panel: the check, one row per finding of the route model ("No findings" when there
-// is none), over the elevation profile. Choosing a row, or a gate's dot in the profile, selects
-// that gate in its list when the list takes input, and tells the map which gate to highlight.
-// The rows follow the model while the panel is shown; a hidden panel analyses nothing.
+// The route panel: the rows of the route check over the elevation profile. A click or Enter on a
+// row, or a click on a gate's dot in the profile, is handed to the check, which decides what it
+// chooses. The rows follow the check while the panel is shown; a hidden panel analyses nothing.
 class RoutePanel final : public QWidget
 {
     Q_OBJECT
 
 public:
-    RoutePanel(Editor &editor, RouteModel &model, QWidget *parent = nullptr);
+    explicit RoutePanel(RouteCheck &check, QWidget *parent = nullptr);
 
-    QListWidget &check() const { return *m_check; }
+    QListWidget &check() const { return *m_rows; }
     ProfileView &profile() const { return *m_profile; }
 
-    // What choosing a row of the check does; a row without a gate does nothing.
-    void chooseRow(int row);
-    // Brings the rows and the profile up to date with the model now.
+    // Brings the rows and the profile up to date with the check now.
     void refresh();
-
-Q_SIGNALS:
-    // A gate was chosen from the check or the profile: the map highlights it.
-    void gateChosen(orvanel::MapList list, int index);
 
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void modelChanged();
-    void chooseGate(const GateRef &gate);
+    void checkChanged();
 
-    Editor &m_editor;
-    RouteModel &m_model;
-    QListWidget *m_check = nullptr;
+    RouteCheck &m_check;
+    QListWidget *m_rows = nullptr;
     ProfileView *m_profile = nullptr;
-    // The rows as shown, with the gates each chooses: none for the "No findings" row or a
-    // kind's note.
-    struct Row
-    {
-        std::string text;
-        std::optional<FindingKind> kind;
-        std::vector<GateRef> gates;
-    };
-    std::vector<Row> m_rows;
-    std::uint64_t m_shownGeneration = 0;
-    bool m_stale = true;
     bool m_refreshQueued = false;
     Connection m_subscription;
 };

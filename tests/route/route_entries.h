@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/numbers.h"
-#include "map/route_gate.h"
+#include "route/route_gate.h"
 
 #include <cmath>
 #include <numbers>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "gate_geometry.h"
+#include "map/gate_geometry.h"
 
 #include <cstddef>
 #include <functional>

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "map_zoom.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -11,6 +9,14 @@
 #include <vector>
 
 namespace orvanel {
+
+// A point in a picture's pixels, x across and y down from its top-left corner; a pixel's centre
+// lies half a pixel in.
+struct PixelPoint
+{
+    double x = 0;
+    double y = 0;
+};
 
 // A picture's memory as rows of 32-bit pixels 0xffRRGGBB, the rows `stride` pixels apart. The
 // profile draws its band and legs straight into it: a general painter spends most of a short
@@ -27,13 +33,13 @@ struct PixelRows
 // centre lies within width/2 + 1/2 of the segment is blended with the colour by how far
 // within, fully where it lies within width/2 - 1/2. Pixels left of fromX are left alone.
 void drawSoftLine(
-    PixelRows rows, ViewPoint a, ViewPoint b, double width, std::uint32_t rgb, int fromX = 0);
+    PixelRows rows, PixelPoint a, PixelPoint b, double width, std::uint32_t rgb, int fromX = 0);
 
 // Paints every pixel from fromX on: in the colour where its centre lies between the outline's
 // ends, on or below the outline (a polyline from left to right) and above the bottom; in the
 // background colour elsewhere. Without an outline, all in the background colour.
-void fillUnder(PixelRows rows, std::span<const ViewPoint> outline, double bottom, std::uint32_t rgb,
-    std::uint32_t backgroundRgb, int fromX = 0);
+void fillUnder(PixelRows rows, std::span<const PixelPoint> outline, double bottom,
+    std::uint32_t rgb, std::uint32_t backgroundRgb, int fromX = 0);
 
 // The columns [begin, end) of one row of a sprite outside which the row is wholly clear.
 struct SpriteSpan

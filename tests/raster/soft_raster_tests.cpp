@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Orvanel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "map/soft_raster.h"
+#include "raster/soft_raster.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +97,7 @@ TEST(SoftRaster, TheBandFillsUnderItsOutlineAndTheBackgroundElsewhere)
     const std::uint32_t ground = 0xb09670;
     const std::uint32_t grey = 0x808080;
     // From (2, 10) rising to (12, 5), flat on to (16, 5); the bottom at 18.
-    const std::vector<ViewPoint> outline { { 2, 10 }, { 12, 5 }, { 16, 5 } };
+    const std::vector<PixelPoint> outline { { 2, 10 }, { 12, 5 }, { 16, 5 } };
     fillUnder(picture.rows(), outline, 18, ground, grey, 4);
     const auto isGround = [&](int x, int y) { return picture.at(x, y) == (0xff000000u | ground); };
     // Left of fromX untouched; between it and the band's end, band or background.
@@ -125,7 +125,7 @@ TEST(SoftRaster, TheBandIsTheSameAsEachPixelByItsColumnsOutline)
 {
     // A jagged outline: up, down below the bottom, off the top, flat, with points a column
     // apart and several in one column; each pixel by the rule, whichever column drawing starts.
-    const std::vector<ViewPoint> outline { { 1.2, 9 }, { 3, 2.5 }, { 4.4, 12.6 }, { 5.1, 15 },
+    const std::vector<PixelPoint> outline { { 1.2, 9 }, { 3, 2.5 }, { 4.4, 12.6 }, { 5.1, 15 },
         { 5.9, -3 }, { 8, 4.5 }, { 8.3, 4.5 }, { 11.5, 7.49 }, { 13.2, 0.51 }, { 17.6, 10 } };
     const double bottom = 11.7;
     const std::uint32_t ground = 0xb09670;
@@ -138,8 +138,8 @@ TEST(SoftRaster, TheBandIsTheSameAsEachPixelByItsColumnsOutline)
             // The outline's height over the column's centre, where it spans it.
             std::optional<double> top;
             for (std::size_t i = 0; i + 1 < outline.size(); ++i) {
-                const ViewPoint p = outline[i];
-                const ViewPoint q = outline[i + 1];
+                const PixelPoint p = outline[i];
+                const PixelPoint q = outline[i + 1];
                 if (cx >= outline.front().x && cx <= outline.back().x && (i == 0 || p.x < cx)
                     && q.x >= cx) {
                     top = q.x > p.x ? p.y + (cx - p.x) / (q.x - p.x) * (q.y - p.y)

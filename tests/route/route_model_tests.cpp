@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Orvanel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "map/route_model.h"
+#include "route/route_model.h"
 #include "route_entries.h"
 
 #include <gtest/gtest.h>

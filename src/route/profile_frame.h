@@ -3,7 +3,7 @@
 #pragma once
 
 #include "elevation_profile.h"
-#include "map_zoom.h"
+#include "map/map_zoom.h"
 
 #include <limits>
 #include <vector>

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "elevation_profile.h"
-#include "gate_geometry.h"
-#include "height_map.h"
+#include "map/gate_geometry.h"
+#include "map/height_map.h"
 #include "route_gate.h"
 
 #include <optional>
@@ -77,9 +77,5 @@ struct RouteInput
 std::string groundText(const RouteGate &gate, const HeightMap &ground);
 
 RouteAnalysis analyseRoute(const RouteInput &input);
-
-// "Race gate 4", "non-race gate 2" (capital or not): the gate as the map names it, by its place
-// in its list counted from 1.
-std::string gateName(const GateRef &gate, bool capital);
 
 } // namespace orvanel

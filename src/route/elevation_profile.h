@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "gate_geometry.h"
-#include "height_map.h"
+#include "map/gate_geometry.h"
+#include "map/height_map.h"
 #include "route_gate.h"
 
 #include <cstdint>

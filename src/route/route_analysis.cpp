@@ -3,7 +3,7 @@
 #include "route_analysis.h"
 
 #include "core/map_size.h"
-#include "ground_check.h"
+#include "map/ground_check.h"
 #include "segment_grid.h"
 
 #include <algorithm>
@@ -44,15 +44,6 @@ private:
     char m_text[48];
     std::size_t m_size = 0;
 };
-
-Part gateLabel(const GateRef &gate, bool capital)
-{
-    Part part;
-    part.append(gate.list == MapList::Race ? (capital ? "Race gate " : "race gate ")
-                                           : (capital ? "Non-race gate " : "non-race gate "));
-    part.append(gate.index + 1);
-    return part;
-}
 
 Part legName(const ElevationProfile &profile, const ProfileLeg &leg)
 {
@@ -143,14 +134,14 @@ void checkLists(const RouteInput &input, Findings &findings)
         const GateRef ref { MapList::Race, static_cast<int>(i) };
         if (!input.race[i].geometry)
             findings.add({ FindingKind::NotDrawn, { ref },
-                joined({ gateLabel(ref, true), " is not drawn: its posts are not on the map" }),
+                joined({ GateName(ref, true), " is not drawn: its posts are not on the map" }),
                 {} });
         if (i == 0 && !input.race[i].startPole)
             findings.add({ FindingKind::StartPole, { ref },
                 "The race list does not begin with a start pole", {} });
         if (i > 0 && input.race[i].startPole)
             findings.add({ FindingKind::StartPole, { ref },
-                joined({ gateLabel(ref, true),
+                joined({ GateName(ref, true),
                     " is a start pole, but only the first race gate may be one" }),
                 {} });
     }
@@ -158,11 +149,11 @@ void checkLists(const RouteInput &input, Findings &findings)
         const GateRef ref { MapList::Other, static_cast<int>(i) };
         if (!input.other[i].geometry)
             findings.add({ FindingKind::NotDrawn, { ref },
-                joined({ gateLabel(ref, true), " is not drawn: its posts are not on the map" }),
+                joined({ GateName(ref, true), " is not drawn: its posts are not on the map" }),
                 {} });
         if (input.other[i].startPole)
             findings.add({ FindingKind::StartPole, { ref },
-                joined({ gateLabel(ref, true),
+                joined({ GateName(ref, true),
                     " is a start pole, but the start pole belongs first in the race list" }),
                 {} });
     }
@@ -192,7 +183,7 @@ void checkFacing(const RouteInput &input, const ElevationProfile &profile, Findi
         if (degrees > route::facingLimitDegrees) {
             const GateRef ref { MapList::Race, gates[k].index };
             findings.add({ FindingKind::Facing, { ref },
-                joined({ gateLabel(ref, true), " faces away from the route" }), {} });
+                joined({ GateName(ref, true), " faces away from the route" }), {} });
         }
     }
 }
@@ -241,7 +232,7 @@ void checkCrossingGates(const std::vector<ListedGate> &drawn, Findings &findings
         const GateRef a = drawn[i].ref;
         const GateRef b = drawn[j].ref;
         findings.add({ FindingKind::CrossingGates, { a, b },
-            joined({ gateLabel(a, true), " crosses ", gateLabel(b, false) }), point });
+            joined({ GateName(a, true), " crosses ", GateName(b, false) }), point });
     }
 }
 
@@ -346,7 +337,7 @@ void checkStacked(const std::vector<ListedGate> &drawn, Findings &findings)
         const GateRef a = drawn[i].ref;
         const GateRef b = drawn[j].ref;
         findings.add({ FindingKind::StackedGates, { a, b },
-            joined({ gateLabel(a, true), " stands on ", gateLabel(b, false) }), {} });
+            joined({ GateName(a, true), " stands on ", GateName(b, false) }), {} });
     }
 }
 
@@ -368,7 +359,7 @@ void checkGround(const RouteInput &input, const ElevationProfile &profile, Findi
                 break;
             const GateRef ref { list, static_cast<int>(i) };
             findings.add({ FindingKind::OffGround, { ref },
-                joined({ gateLabel(ref, true), " stands off the ground: ", *posts }), {} });
+                joined({ GateName(ref, true), " stands off the ground: ", *posts }), {} });
         }
     }
     for (const ProfileLeg &leg : profile.legs()) {
@@ -419,11 +410,6 @@ const char *findingKindName(FindingKind kind)
         return "Buried leg";
     }
     return "";
-}
-
-std::string gateName(const GateRef &gate, bool capital)
-{
-    return std::string(std::string_view(gateLabel(gate, capital)));
 }
 
 RouteAnalysis analyseRoute(const RouteInput &input)

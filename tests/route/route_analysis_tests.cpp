@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Orvanel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "map/route_analysis.h"
-#include "map/segment_grid.h"
+#include "route/route_analysis.h"
+#include "route/segment_grid.h"
 #include "route_entries.h"
 
 #include <gtest/gtest.h>

@@ -2,21 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "gate_geometry.h"
-#include "track_map.h"
+#include "map/gate_geometry.h"
+#include "map/track_map.h"
 
 #include <optional>
 #include <string_view>
 
 namespace orvanel {
-
-// One gate of one list, by its index there.
-struct GateRef
-{
-    MapList list;
-    int index;
-    friend bool operator==(const GateRef &, const GateRef &) = default;
-};
 
 // One entry as the route check reads it: the gate the map draws (none when it draws none), the
 // entry's elevation, and whether it is a start pole.

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "elevation_profile.h"
 
-#include "hundredths.h"
+#include "map/hundredths.h"
 #include "profile_frame.h"
 
 #include <algorithm>
@@ -231,7 +231,8 @@ std::string ElevationProfile::text(const ProfileHit &hit) const
 {
     if (hit.kind == ProfileHit::Kind::Gate) {
         const ProfileGate &gate = m_gates.at(hit.item);
-        std::string text = "Race gate " + std::to_string(gate.index + 1) + ": ";
+        std::string text(std::string_view(GateName({ MapList::Race, gate.index }, true)));
+        text += ": ";
         text += gate.elevation ? "elevation " + routeNumber(*gate.elevation) : "no elevation";
         if (gate.ground)
             text += ", ground " + routeNumber(*gate.ground);

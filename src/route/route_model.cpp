@@ -50,6 +50,10 @@ void RouteModel::follow(const GateList &list, std::vector<RouteGate> &gates, Gro
             gates.erase(at(change.index));
             ground.erase(ground.begin() + change.index);
             break;
+        case ListChange::Step::Remake:
+            *at(change.index) = RouteGate::fromEntry(list.at(change.index));
+            ground[static_cast<std::size_t>(change.index)].reset();
+            break;
         case ListChange::Step::ReadAll:
             readAll(list, gates);
             ground.assign(gates.size(), std::nullopt);

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "soft_raster.h"
 
-#include "fast_floor.h"
+#include "raster/fast_floor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +26,7 @@ std::uint32_t blend(std::uint32_t under, std::uint32_t over, unsigned weight)
     return 0xff000000u | channel(16) | channel(8) | channel(0);
 }
 
-bool finite(ViewPoint p)
+bool finite(PixelPoint p)
 {
     return std::isfinite(p.x) && std::isfinite(p.y);
 }
@@ -45,7 +45,7 @@ int ceilOf(double v)
 } // namespace
 
 void drawSoftLine(
-    PixelRows rows, ViewPoint a, ViewPoint b, double width, std::uint32_t rgb, int fromX)
+    PixelRows rows, PixelPoint a, PixelPoint b, double width, std::uint32_t rgb, int fromX)
 {
     if (!finite(a) || !finite(b) || !(width > 0) || rows.width <= 0 || rows.height <= 0)
         return;
@@ -110,8 +110,8 @@ void drawSoftLine(
     }
 }
 
-void fillUnder(PixelRows rows, std::span<const ViewPoint> outline, double bottom, std::uint32_t rgb,
-    std::uint32_t backgroundRgb, int fromX)
+void fillUnder(PixelRows rows, std::span<const PixelPoint> outline, double bottom,
+    std::uint32_t rgb, std::uint32_t backgroundRgb, int fromX)
 {
     const int firstColumn = std::max(fromX, 0);
     if (rows.height <= 0 || firstColumn >= rows.width)
@@ -133,8 +133,8 @@ void fillUnder(PixelRows rows, std::span<const ViewPoint> outline, double bottom
             const double cx = column + 0.5;
             while (at + 1 < outline.size() && outline[at + 1].x < cx)
                 ++at;
-            const ViewPoint p = outline[at];
-            const ViewPoint q = at + 1 < outline.size() ? outline[at + 1] : p;
+            const PixelPoint p = outline[at];
+            const PixelPoint q = at + 1 < outline.size() ? outline[at + 1] : p;
             const double y
                 = q.x > p.x ? p.y + (cx - p.x) / (q.x - p.x) * (q.y - p.y) : std::min(p.y, q.y);
             if (std::isfinite(y))

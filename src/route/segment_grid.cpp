@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "segment_grid.h"
 
-#include "fast_floor.h"
+#include "raster/fast_floor.h"
 
 #include <algorithm>
 #include <cmath>

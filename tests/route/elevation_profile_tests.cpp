@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Orvanel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "map/elevation_profile.h"
-#include "map/profile_frame.h"
+#include "route/elevation_profile.h"
+#include "route/profile_frame.h"
 #include "route_entries.h"
 
 #include <gtest/gtest.h>
