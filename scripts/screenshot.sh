@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Orvanel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Makes docs/orvanel.png, docs/track_map.png and docs/route_panel.png: builds the program, runs
-# it in an X server of its own (Xvfb) over a generated height map (a valley with a road), plots
-# a few race and non-race gates through the keyboard and the mouse, and grabs the window, then
-# the track map beside it with a few more gates placed on the road from the map, then the map
-# window with the route panel opened beside the map (Ctrl+R) and its first finding chosen.
+# Makes docs/orvanel.png, docs/track_map.png, docs/route_panel.png and docs/driver_view.png:
+# builds the program, runs it in an X server of its own (Xvfb) over a generated height map (a
+# valley with a road), plots a few race and non-race gates through the keyboard and the mouse,
+# and grabs the window, then the track map beside it with a few more gates placed on the road
+# from the map, then the map window with the route panel opened beside the map (Ctrl+R) and its
+# first finding chosen, then the driver's view (Ctrl+D) from race gate 7 on the road.
 #
 #   scripts/screenshot.sh [BUILD_DIR]     (default build/screenshot)
 set -euo pipefail
@@ -15,6 +16,7 @@ build="${1:-$root/build/screenshot}"
 out="$root/docs/orvanel.png"
 map_out="$root/docs/track_map.png"
 route_out="$root/docs/route_panel.png"
+driver_out="$root/docs/driver_view.png"
 
 bash "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -115,9 +117,24 @@ xdotool mousemove 1200 700
 wait_until shows_colours "$map" "900,32 48 141 199 the chosen row" \
     || { echo "the route panel did not come to its last state: $seen" >&2; exit 1; }
 "$grab" "$map" "$route_out"
+# The driver's view from race gate 7, the third of the gates across the road, looking down the
+# valley to the next one: Ctrl+D in the map opens it at race gate 1, End and Left twice step
+# there.
+xdotool windowfocus --sync "$map"
+keys ctrl+d
+view="$(wait_for_window "Race gate 1 of 9" 10)" || { echo "Ctrl+D opened no driver's view" >&2; exit 1; }
+xdotool windowmove --sync "$view" 0 0
+xdotool windowfocus --sync "$view"
+keys End Left Left
+view_at() { [ "$(xdotool getwindowname "$view")" = "Race gate 7 of 9" ]; }
+wait_until view_at || { echo "the driver's view did not reach race gate 7" >&2; exit 1; }
+xdotool mousemove 1200 790
+# The title changes before the picture is painted anew.
+sleep 1
+"$grab" "$view" "$driver_out"
 # The plotted gates are unsaved changes, so the close button would ask first; SIGTERM ends the
 # program at once without asking.
 kill "$app_pid"
 wait "$app_pid" || true
 app_pid=""
-echo "wrote $out, $map_out and $route_out"
+echo "wrote $out, $map_out, $route_out and $driver_out"
