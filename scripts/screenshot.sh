@@ -117,23 +117,54 @@ xdotool mousemove 1200 700
 wait_until shows_colours "$map" "900,32 48 141 199 the chosen row" \
     || { echo "the route panel did not come to its last state: $seen" >&2; exit 1; }
 "$grab" "$map" "$route_out"
-# The driver's view from race gate 7, the third of the gates across the road, looking down the
-# valley to the next one: Ctrl+D in the map opens it at race gate 1, End and Left twice step
-# there.
-xdotool windowfocus --sync "$map"
-keys ctrl+d
-view="$(wait_for_window "Race gate 1 of 9" 10)" || { echo "Ctrl+D opened no driver's view" >&2; exit 1; }
-xdotool windowmove --sync "$view" 0 0
-xdotool windowfocus --sync "$view"
-keys End Left Left
-view_at() { [ "$(xdotool getwindowname "$view")" = "Race gate 7 of 9" ]; }
-wait_until view_at || { echo "the driver's view did not reach race gate 7" >&2; exit 1; }
-xdotool mousemove 1200 790
-# The title changes before the picture is painted anew.
-sleep 1
-"$grab" "$view" "$driver_out"
 # The plotted gates are unsaved changes, so the close button would ask first; SIGTERM ends the
 # program at once without asking.
+kill "$app_pid"
+wait "$app_pid" || true
+app_pid=""
+
+# The driver's view over the sample track, in a second run: race gates across the road every 16
+# rows from the bottom of the map up, each on the ground at its left post. Ctrl+D in the map
+# opens the view at race gate 1; Right eight times steps to race gate 9, and the height factor
+# 2, typed into its box, makes the valley read.
+python3 - "$(dirname "$0")/make-height-map.py" "$work/track.chk" <<'PY'
+import importlib.util
+import sys
+
+spec = importlib.util.spec_from_file_location("valley", sys.argv[1])
+valley = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(valley)
+banners = ["BANNER3 CHKPOLE", "BANNER2 CHKPOLE", "BANNER1 CHKPOLE"]
+lines = []
+for i, y in enumerate(range(240, 15, -16)):
+    x = round(valley.road_x(y), 3) - 2.5
+    label = "BANNERS STRPOLE" if i == 0 else banners[(i - 1) % 3]
+    elevation = round(valley.ground(int(x), y) / 16, 2)
+    lines.append("%07.3f %07.3f  %07.3f %07.3f  %05.2f %s" % (x, y, x + 5, y, elevation, label))
+with open(sys.argv[2], "w", newline="") as out:
+    out.write("%d 0\r\n" % len(lines) + "".join(line + "\r\n" for line in lines) + "\r\n")
+PY
+start_program --heightmap "$work/valley.png" "$work/track.chk"
+window="$(require_window Orvanel 30 'no window "Orvanel" appeared')"
+xdotool windowfocus --sync "$window"
+keys ctrl+m
+map="$(wait_for_window "Track map" 10)"
+xdotool windowfocus --sync "$map"
+keys ctrl+d
+view="$(wait_for_window "Race gate 1 of 15" 10)" || { echo "Ctrl+D opened no driver's view" >&2; exit 1; }
+xdotool windowmove --sync "$view" 0 0
+xdotool windowfocus --sync "$view"
+keys Right Right Right Right Right Right Right Right
+view_at() { [ "$(xdotool getwindowname "$view")" = "Race gate 9 of 15" ]; }
+wait_until view_at || { echo "the driver's view did not reach race gate 9" >&2; exit 1; }
+# The height factor's box stands right of its caption under the view.
+xdotool mousemove --window "$view" 312 553 click 1
+keys ctrl+a
+text 2
+xdotool mousemove 1200 790
+# The box takes the typed value at once; the picture is painted anew after it.
+sleep 1
+"$grab" "$view" "$driver_out"
 kill "$app_pid"
 wait "$app_pid" || true
 app_pid=""
