@@ -16,7 +16,10 @@
 #include "../view/view_entries.h"
 
 #include <QImageReader>
+#include <QMouseEvent>
 #include <QSpinBox>
+
+#include <cmath>
 
 namespace orvanel {
 namespace {
@@ -201,6 +204,53 @@ TEST_F(DriverViewWindow, HeightFactorScalesTheView)
     factor->setValue(3);
     EXPECT_DOUBLE_EQ(view->tour().camera().eye, 3 * eye);
     EXPECT_NE(view->image(), flat);
+}
+
+TEST_F(DriverViewWindow, FollowsTheHeightMap)
+{
+    openView();
+    const QImage flat = view->image();
+    HeightMap hill;
+    for (int y = 100; y < 150; ++y)
+        for (int x = 0; x < HeightMap::side; ++x)
+            hill.setGrey(x, y, 200);
+    map->mapEditor().useHeightMap(hill);
+    QApplication::processEvents();
+    const QImage hilly = view->image();
+    EXPECT_NE(hilly, flat);
+    // The hill, 12.5 units high 70 cells ahead, stands where the sky was above the horizon.
+    const QPoint above(hilly.width() / 2, hilly.height() / 2 - 20);
+    EXPECT_NE(hilly.pixelColor(above), flat.pixelColor(above));
+    map->mapEditor().clearHeightMap();
+    QApplication::processEvents();
+    EXPECT_EQ(view->image(), flat);
+}
+
+TEST_F(DriverViewWindow, LeftDragLooksAroundUntilTheNextGate)
+{
+    openView();
+    DriverPicture &picture = view->picture();
+    const QImage ahead = view->image();
+    const double heading = view->tour().camera().heading;
+    const QPoint from = picture.rect().center();
+    QTest::mousePress(&picture, Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(from + QPoint(96, -40)),
+        picture.mapToGlobal(QPointF(from + QPoint(96, -40))), Qt::NoButton, Qt::LeftButton,
+        Qt::NoModifier);
+    QApplication::sendEvent(&picture, &move);
+    QTest::mouseRelease(&picture, Qt::LeftButton, {}, from + QPoint(96, -40));
+    // A drag to the right turns to the right (a smaller heading), a drag up looks up.
+    const double perPixel = view::horizontalFieldOfView / picture.width();
+    EXPECT_NEAR(view->tour().lookYaw(), -96 * perPixel, 1e-9);
+    EXPECT_NEAR(view->tour().lookPitch(), 40 * perPixel, 1e-9);
+    EXPECT_NEAR(
+        std::remainder(view->tour().camera().heading - heading + 96 * perPixel, 6.283185307179586),
+        0, 1e-9);
+    EXPECT_NE(view->image(), ahead);
+    press(Qt::Key_Right);
+    press(Qt::Key_Left);
+    EXPECT_EQ(view->tour().lookYaw(), 0);
+    EXPECT_EQ(view->image(), ahead);
 }
 
 TEST_F(DriverViewWindow, MapMarksTheCameraWhileTheViewIsOpen)

@@ -131,12 +131,14 @@ const DriverTour &DriverView::tour()
 void DriverView::trackChanged()
 {
     m_trackStale = true;
-    if (!isVisible())
+    if (!isVisible() || m_refreshQueued)
         return;
-    // After the action that changed them: a Load changes the lists entry by entry.
+    // Once, after the action that changed them: a Load changes the lists entry by entry.
+    m_refreshQueued = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
+            m_refreshQueued = false;
             if (m_trackStale) {
                 bringUpToDate();
                 showCamera();

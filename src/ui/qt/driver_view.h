@@ -69,6 +69,7 @@ private:
     QTimer m_timer;
     QElapsedTimer m_clock;
     bool m_trackStale = true;
+    bool m_refreshQueued = false;
     int m_groundGeneration = -1;
     int m_groundFactor = 0;
     // Last, so they end first.
