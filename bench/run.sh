@@ -236,7 +236,7 @@ frame_instructions() {
     rm -f "$out"
     local frames
     frames="$(valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*countedFrame*' \
-        --callgrind-out-file="$out" "$bin/driver_view_bench" --benchmark_filter="^Count/$which\$" \
+        --callgrind-out-file="$out" "$bin/driver_view_bench" --benchmark_filter="^Count/$which/" \
         2>>"$results/callgrind.err" | sed -n 's/.*frames=\([0-9]*\).*/\1/p' | head -n 1)"
     [ -f "$out" ] && [ -n "$frames" ] &&
         awk -v n="$frames" '/^summary:/ { printf "%.0f", $2 / n; exit }' "$out"
