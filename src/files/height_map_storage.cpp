@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "height_map_storage.h"
 
+#include "file_extension.h"
 #include "read_only_file.h"
 
 namespace orvanel {
@@ -12,16 +13,6 @@ namespace {
 HeightMapRefused refusal(const std::string &reason)
 {
     return HeightMapRefused { reason + "." };
-}
-
-bool endsWithRaw(const std::string &path)
-{
-    if (path.size() < 4 || path[path.size() - 4] != '.')
-        return false;
-    std::string extension = path.substr(path.size() - 3);
-    for (char &c : extension)
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return extension == "raw";
 }
 
 } // namespace
@@ -60,7 +51,7 @@ std::variant<std::string, HeightMapRefused> readHeightMapBytes(const std::string
 
 std::optional<HeightMapOutcome> readPlainHeightMap(const std::string &path, std::string_view bytes)
 {
-    if (endsWithRaw(path))
+    if (hasExtension(path, ".raw"))
         return readRaw(bytes);
     if (looksLikePgm(bytes))
         return readPgm(bytes);

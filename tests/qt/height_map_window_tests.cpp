@@ -51,14 +51,15 @@ QColor grey(int level)
 constexpr QPoint sampleCells[]
     = { { 255, 0 }, { 0, 255 }, { 255, 255 }, { 30, 50 }, { 200, 17 }, { 128, 128 } };
 
-class HeightMapWindow : public testing::WindowTest
+class HeightMapWindow : public testing::TrackMapTest
 {
 protected:
-    void SetUp() override
+    HeightMapWindow()
+        : TrackMapTest(Open::Later)
+    { }
+
+    void beforeMap() override
     {
-        WindowTest::SetUp();
-        if (HasFatalFailure())
-            return;
         ASSERT_TRUE(folder.isValid());
         valley = write("valley.png", patternImage());
         large = write("large.png", patternImage(512));
@@ -74,14 +75,9 @@ protected:
 
     void openMap()
     {
-        QTest::keyClick(focused(), Qt::Key_M, Qt::ControlModifier);
-        map = window->trackMap();
-        ASSERT_NE(map, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(map));
-        canvas = &map->canvas();
+        ASSERT_NO_FATAL_FAILURE(openTrackMap());
         // Back to the main window, as the user who goes on typing there.
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        activate(window.get());
     }
 
     static QAction *action(QMenu *menu, const char *name)
@@ -136,8 +132,6 @@ protected:
     QTemporaryDir folder;
     std::string valley;
     std::string large;
-    MapWindow *map = nullptr;
-    MapCanvas *canvas = nullptr;
 };
 
 TEST_F(HeightMapWindow, DrawsEachCellsGreyUnderTheGatesAtEveryZoom)

@@ -23,27 +23,9 @@ namespace {
 
 const QColor raceBlue(0, 0, 255);
 
-class MapEditorWindow : public testing::WindowTest
+class MapEditorWindow : public testing::TrackMapTest
 {
 protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        QTest::keyClick(focused(), Qt::Key_M, Qt::ControlModifier);
-        map = window->trackMap();
-        ASSERT_NE(map, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(map));
-        canvas = &map->canvas();
-    }
-
-    void activate(QWidget *which)
-    {
-        which->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(which));
-    }
-
     void mouse(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held)
     {
         QMouseEvent event(type, at, canvas->mapToGlobal(at), button, held, Qt::NoModifier);
@@ -72,9 +54,6 @@ protected:
     QScrollBar *vertical() const { return map->scrollArea().verticalScrollBar(); }
     // Where the canvas pixel stands in the visible part of the map.
     QPoint inViewport(QPoint at) const { return canvas->mapTo(map->scrollArea().viewport(), at); }
-
-    MapWindow *map = nullptr;
-    MapCanvas *canvas = nullptr;
 };
 
 TEST_F(MapEditorWindow, ToolBarHoldsPlaceAndEditAsExclusiveToolsChosenByTheirKeys)

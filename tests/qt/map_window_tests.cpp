@@ -17,29 +17,15 @@ const QColor raceBlue(0, 0, 255);
 const QColor nonRaceCyan(0, 255, 255);
 
 // The main window with its track map open, at the start zoom of 2.
-class TrackMapWindow : public testing::WindowTest
+class TrackMapWindow : public testing::TrackMapTest
 {
 protected:
-    void SetUp() override
+    void beforeMap() override
     {
-        WindowTest::SetUp();
-        if (HasFatalFailure())
-            return;
         ASSERT_EQ(window->trackMap(), nullptr) << "made before it was asked for";
-        QTest::keyClick(focused(), Qt::Key_M, Qt::ControlModifier);
-        map = window->trackMap();
-        ASSERT_NE(map, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(map));
-        canvas = &map->canvas();
-        // Back to the main window, as the user who goes on typing there.
-        activateMain();
     }
-
-    void activateMain()
-    {
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
+    // Back to the main window, as the user who goes on typing there.
+    void afterMap() override { activate(window.get()); }
 
     // A mouse event on the map view with the buttons held as given.
     void mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
@@ -67,9 +53,6 @@ protected:
         retype("Angle", "90");
         QTest::keyClick(focused(), Qt::Key_Return);
     }
-
-    MapWindow *map = nullptr;
-    MapCanvas *canvas = nullptr;
 };
 
 TEST_F(TrackMapWindow, OpensOnCtrlMZoomsAndHidesOnClose)
@@ -115,7 +98,7 @@ TEST_F(TrackMapWindow, OpensOnCtrlMZoomsAndHidesOnClose)
     map->close();
     EXPECT_FALSE(map->isVisible());
     EXPECT_TRUE(window->isVisible());
-    activateMain();
+    activate(window.get());
     QTest::keyClick(focused(), Qt::Key_M, Qt::ControlModifier);
     EXPECT_EQ(window->trackMap(), map);
     EXPECT_TRUE(map->isVisible());

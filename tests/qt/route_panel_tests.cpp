@@ -50,8 +50,7 @@ protected:
         panel->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
         // Back to the main window, whose lists and fields the tests use.
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_NO_FATAL_FAILURE(activate(window.get()));
     }
 
     void TearDown() override

@@ -41,29 +41,15 @@ std::string gate(double x, double y, double heading, const char *label = "BANNER
 using Rows = std::vector<QString>;
 
 // The map window open over a race route along +X whose second and fourth gates face away.
-class RouteWindow : public testing::WindowTest
+class RouteWindow : public testing::TrackMapTest
 {
 protected:
-    void SetUp() override
+    void beforeMap() override
     {
-        WindowTest::SetUp();
-        if (HasFatalFailure())
-            return;
         state().RaceCount = 4;
         state().lstRace.assign({ gate(100, 100, 0, "BANNERS STRPOLE"), gate(120, 100, 180),
             gate(140, 100, 0), gate(160, 100, 180) });
         chkPrnt(state());
-        QTest::keyClick(focused(), Qt::Key_M, Qt::ControlModifier);
-        map = window->trackMap();
-        ASSERT_NE(map, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(map));
-        canvas = &map->canvas();
-    }
-
-    void activate(QWidget *which)
-    {
-        which->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(which));
     }
 
     void toggleWithKey()
@@ -97,9 +83,6 @@ protected:
         }
         return found >= 8;
     }
-
-    MapWindow *map = nullptr;
-    MapCanvas *canvas = nullptr;
 };
 
 TEST_F(RouteWindow, CtrlRAndTheRouteActionShowAndHideThePanelBesideTheMap)

@@ -4,6 +4,8 @@
 
 #include "fake_prompts.h"
 #include "ui/qt/main_window.h"
+#include "ui/qt/map_canvas.h"
+#include "ui/qt/map_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,6 +57,13 @@ protected:
     EditorState &state() { return window->editor().state(); }
 
     static QWidget *focused() { return QApplication::focusWidget(); }
+
+    // Makes the window the active one, as the user's click on its frame does.
+    static void activate(QWidget *which)
+    {
+        which->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(which));
+    }
 
     // Gives the field the keyboard focus the way the user's Tab does, which selects its text;
     // a field that has the focus already is left and entered again.
@@ -129,6 +138,47 @@ protected:
 
     FakePrompts prompts;
     std::unique_ptr<MainWindow> window;
+};
+
+// The real window and its track map, opened as the user opens it: at the start, after what
+// the fixture does in the main window first, or later with openTrackMap().
+class TrackMapTest : public WindowTest
+{
+protected:
+    enum class Open { AtStart, Later };
+    explicit TrackMapTest(Open open = Open::AtStart)
+        : m_open(open)
+    { }
+
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NO_FATAL_FAILURE(beforeMap());
+        if (m_open == Open::AtStart) {
+            ASSERT_NO_FATAL_FAILURE(openTrackMap());
+            ASSERT_NO_FATAL_FAILURE(afterMap());
+        }
+    }
+    virtual void beforeMap() { }
+    virtual void afterMap() { }
+
+    // Ctrl+M in the window that has the focus, until the map is shown.
+    void openTrackMap()
+    {
+        QTest::keyClick(focused(), Qt::Key_M, Qt::ControlModifier);
+        map = window->trackMap();
+        ASSERT_NE(map, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(map));
+        canvas = &map->canvas();
+    }
+
+    MapWindow *map = nullptr;
+    MapCanvas *canvas = nullptr;
+
+private:
+    Open m_open;
 };
 
 } // namespace orvanel::testing

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <tuple>
 
 namespace orvanel {
 
@@ -31,43 +32,44 @@ const char *formatOf(std::string_view bytes)
     return nullptr;
 }
 
+// One row of grey pixels into the map, red brought down to 8 bits by the shift; the first
+// pixel in colour refuses the image. channels gives a pixel's red, green and blue.
+template <typename Pixel, typename Channels>
+std::optional<HeightMapRefused> greyRow(
+    const uchar *line, int y, std::uint8_t *out, int shift, Channels channels)
+{
+    const auto *row = reinterpret_cast<const Pixel *>(line);
+    for (int x = 0; x < HeightMap::side; ++x) {
+        const auto [red, green, blue] = channels(row[x]);
+        if (red != green || green != blue)
+            return refused(QStringLiteral("The image is in colour: pixel (%1, %2) has red "
+                                          "%3, green %4 and blue %5; a height map is grey.")
+                               .arg(x)
+                               .arg(y)
+                               .arg(red)
+                               .arg(green)
+                               .arg(blue));
+        out[x] = static_cast<std::uint8_t>(red >> shift);
+    }
+    return std::nullopt;
+}
+
 HeightMapOutcome colourPixels(const QImage &image)
 {
     HeightMap map;
     const bool wide = image.depth() > 32;
     const QImage pixels
         = image.convertToFormat(wide ? QImage::Format_RGBA64 : QImage::Format_RGB32);
+    const auto wideChannels = [](QRgba64 p) { return std::tuple { p.red(), p.green(), p.blue() }; };
+    const auto channels = [](QRgb p) { return std::tuple { qRed(p), qGreen(p), qBlue(p) }; };
     for (int y = 0; y < HeightMap::side; ++y) {
         std::uint8_t *out = map.data() + std::size_t(y) * HeightMap::side;
-        if (wide) {
-            const auto *row = reinterpret_cast<const QRgba64 *>(pixels.constScanLine(y));
-            for (int x = 0; x < HeightMap::side; ++x) {
-                const QRgba64 p = row[x];
-                if (p.red() != p.green() || p.green() != p.blue())
-                    return refused(QStringLiteral("The image is in colour: pixel (%1, %2) has red "
-                                                  "%3, green %4 and blue %5; a height map is grey.")
-                                       .arg(x)
-                                       .arg(y)
-                                       .arg(p.red())
-                                       .arg(p.green())
-                                       .arg(p.blue()));
-                out[x] = static_cast<std::uint8_t>(p.red() >> 8);
-            }
-        } else {
-            const auto *row = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
-            for (int x = 0; x < HeightMap::side; ++x) {
-                const QRgb p = row[x];
-                if (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p))
-                    return refused(QStringLiteral("The image is in colour: pixel (%1, %2) has red "
-                                                  "%3, green %4 and blue %5; a height map is grey.")
-                                       .arg(x)
-                                       .arg(y)
-                                       .arg(qRed(p))
-                                       .arg(qGreen(p))
-                                       .arg(qBlue(p)));
-                out[x] = static_cast<std::uint8_t>(qRed(p));
-            }
-        }
+        const uchar *line = pixels.constScanLine(y);
+        const std::optional<HeightMapRefused> refusal = wide
+            ? greyRow<QRgba64>(line, y, out, 8, wideChannels)
+            : greyRow<QRgb>(line, y, out, 0, channels);
+        if (refusal)
+            return *refusal;
     }
     return map;
 }

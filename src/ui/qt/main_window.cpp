@@ -10,7 +10,7 @@
 #include "find_control.h"
 #include "height_map_image.h"
 #include "height_map_menu.h"
-#include "kept_rows.h"
+#include "kept_row_delegate.h"
 #include "legend_line.h"
 #include "list_binding.h"
 #include "map_window.h"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "route_panel.h"
 
-#include "kept_rows.h"
+#include "kept_row_delegate.h"
 #include "latin1.h"
 #include "profile_view.h"
 #include "steady_scroll_bar.h"
@@ -105,10 +105,10 @@ void RoutePanel::refresh()
     if (!m_check.update())
         return;
     const std::vector<RouteCheck::Row> &rows = m_check.rows();
-    const auto describe = [](QListWidgetItem &item, const RouteCheck::Row &row) {
+    const Qt::ItemFlags choosable = QListWidgetItem().flags();
+    const auto describe = [choosable](QListWidgetItem &item, const RouteCheck::Row &row) {
         item.setToolTip(row.kind ? QString::fromLatin1(row.kindName()) : QString());
-        const Qt::ItemFlags flags
-            = row.choosable() ? QListWidgetItem().flags() : Qt::ItemFlags(Qt::ItemIsEnabled);
+        const Qt::ItemFlags flags = row.choosable() ? choosable : Qt::ItemFlags(Qt::ItemIsEnabled);
         if (item.flags() != flags)
             item.setFlags(flags);
     };

@@ -3,6 +3,7 @@
 #include "view_image.h"
 
 #include "files/file_commands.h"
+#include "files/file_extension.h"
 #include "qt_colour.h"
 #include "system_colours.h"
 
@@ -19,17 +20,6 @@ namespace orvanel {
 namespace {
 
 constexpr int gap = 4;
-
-bool endsWithPng(const std::string &name)
-{
-    if (name.size() < 4)
-        return false;
-    std::string end = name.substr(name.size() - 4);
-    std::transform(end.begin(), end.end(), end.begin(), [](unsigned char c) {
-        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    });
-    return end == ".png";
-}
 
 std::string failure(const std::string &path, const QString &reason)
 {
@@ -63,7 +53,7 @@ QImage viewImage(const QImage &map, const QImage *profile)
 
 std::string imageFileName(const std::string &chosen)
 {
-    if (chosen.empty() || endsWithPng(chosen))
+    if (chosen.empty() || hasExtension(chosen, ".png"))
         return chosen;
     // A dialog's default suffix of another kind gives way to ours.
     const std::string dialogSuffix = ".chk";

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Orvanel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "kept_rows.h"
+#include "kept_row_delegate.h"
 
 #include <QApplication>
 #include <QPaintEngine>
