@@ -26,41 +26,27 @@ namespace {
 
 using testing::northGate;
 
-class DriverViewWindow : public testing::WindowTest
+class DriverViewWindow : public testing::TrackMapTest
 {
 protected:
-    void SetUp() override
+    void beforeMap() override
     {
-        WindowTest::SetUp();
-        if (HasFatalFailure())
-            return;
         // Five gates up the map, 30 cells apart, rising by one unit each.
         state().RaceCount = 5;
         state().lstRace.assign({ northGate(100, 220, 1, "BANNERS STRPOLE"), northGate(100, 190, 2),
             northGate(100, 160, 3), northGate(100, 130, 4), northGate(100, 100, 5) });
         state().lstOther.assign({ northGate(60, 60, 0, "BANNER2 CHKPOLE") });
         chkPrnt(state());
-        QTest::keyClick(focused(), Qt::Key_M, Qt::ControlModifier);
-        map = window->trackMap();
-        ASSERT_NE(map, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(map));
     }
 
     void openView()
     {
-        map->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(map));
+        ASSERT_NO_FATAL_FAILURE(activate(map));
         QTest::keyClick(map, Qt::Key_D, Qt::ControlModifier);
         view = map->driverView();
         ASSERT_NE(view, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
         ASSERT_TRUE(QTest::qWaitForWindowActive(view));
-    }
-
-    void activate(QWidget *which)
-    {
-        which->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(which));
     }
 
     QString title()
@@ -70,7 +56,6 @@ protected:
     }
     void press(Qt::Key key) { QTest::keyClick(view, key); }
 
-    MapWindow *map = nullptr;
     DriverView *view = nullptr;
 };
 
@@ -257,7 +242,7 @@ TEST_F(DriverViewWindow, MapMarksTheCameraWhileTheViewIsOpen)
 {
     const auto cameraPixel = [this] {
         QApplication::processEvents();
-        const QImage shown = map->canvas().grab().toImage();
+        const QImage shown = canvas->grab().toImage();
         const ViewPoint at = map->mapEditor().zoom().toView({ 100, 220 });
         return shown.pixelColor(static_cast<int>(at.x), static_cast<int>(at.y));
     };
