@@ -21,8 +21,7 @@ double headingOf(double dx, double dy)
 // The turn from one heading to another the short way round, in -pi..pi.
 double turn(double from, double to)
 {
-    double d = std::remainder(to - from, 2 * std::numbers::pi);
-    return d;
+    return std::remainder(to - from, 2 * std::numbers::pi);
 }
 
 double smoothstep(double t)
@@ -189,11 +188,6 @@ bool DriverTour::advance(double seconds)
     return true;
 }
 
-int DriverTour::stopIndex() const
-{
-    return m_stop;
-}
-
 double DriverTour::legHeading(int toStop) const
 {
     // The way into a stop; where two gates share their middle, the way before it.
@@ -211,7 +205,7 @@ double DriverTour::headingAt(double distance) const
     const int n = stopCount();
     if (n == 1)
         return m_stops.front().facing;
-    const int k = stopIndex();
+    const int k = m_stop;
     if (k >= n - 1)
         return legHeading(n - 1);
     const Stop &a = m_stops[static_cast<std::size_t>(k)];
@@ -234,7 +228,7 @@ Camera DriverTour::camera() const
     if (m_stops.empty())
         return { mapSize / 2.0, mapSize / 2.0, (m_groundAtMiddle + view::eyeHeight) * factor,
             std::numbers::pi + m_lookYaw, m_lookPitch };
-    const int k = stopIndex();
+    const int k = m_stop;
     const Stop &a = m_stops[static_cast<std::size_t>(k)];
     Camera camera { a.middle.x, a.middle.y, a.elevation, 0, m_lookPitch };
     if (k + 1 < stopCount()) {
@@ -262,7 +256,7 @@ std::string DriverTour::description() const
 {
     if (m_stops.empty())
         return "No race gates on the map";
-    const int k = stopIndex();
+    const int k = m_stop;
     const Stop &here = m_stops[static_cast<std::size_t>(k)];
     if (m_at != here.distance && k + 1 < stopCount()) {
         const Stop &next = m_stops[static_cast<std::size_t>(k) + 1];

@@ -88,8 +88,6 @@ private:
         double distance; // along the route from the first stop
         double facing; // the gate's own forward heading, for a route of one gate
     };
-    // The stop the camera stands at or last passed.
-    int stopIndex() const;
     void standAt(int stop);
     double legHeading(int toStop) const;
     // The heading at a place along the route, eased towards each gate.
@@ -98,7 +96,7 @@ private:
     std::vector<ViewGate> m_gates;
     std::vector<Stop> m_stops;
     int m_raceCount = 0;
-    int m_stop = 0;
+    int m_stop = 0; // the stop the camera stands at or last passed
     double m_at = 0;
     bool m_playing = false;
     double m_lookYaw = 0;
