@@ -13,7 +13,7 @@ packages=(
     xvfb x11-utils xdotool openbox valgrind
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
     clang libclang-rt-14-dev
-    desktop-file-utils appstream shared-mime-info dpkg-dev lintian man-db
+    desktop-file-utils appstream shared-mime-info dpkg-dev lintian man-db xdg-utils
     python3 reuse
 )
 

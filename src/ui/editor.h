@@ -58,6 +58,8 @@ public:
 
     EditorState &state() { return m_state; }
     const EditorState &state() const { return m_state; }
+    // The compass square, for what its marker shows.
+    const SurfaceDirectionPreview &preview() const { return m_preview; }
 
     // An edit the toolkit has already made to a field: the new text and caret. Read-only fields
     // ignore it.

@@ -26,6 +26,7 @@ SurfaceDirectionPreview::Point SurfaceDirectionPreview::markerEnd(double heading
 
 void SurfaceDirectionPreview::erasebox()
 {
+    m_shownHeading.reset();
     const Rgb background = m_surface.systemColour(backgroundColourIndex);
     m_surface.setPenWidth(1);
     for (int y = squareTop; y <= squareTop + squareSize; ++y)
@@ -35,6 +36,7 @@ void SurfaceDirectionPreview::erasebox()
 
 void SurfaceDirectionPreview::drawHeadingMarker(double headingDegrees)
 {
+    m_shownHeading = headingDegrees;
     m_surface.setPenWidth(2);
     const Point end = markerEnd(headingDegrees);
     const auto ex = static_cast<float>(end.x);

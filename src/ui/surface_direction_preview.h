@@ -5,6 +5,8 @@
 #include "core/direction_preview.h"
 #include "surface.h"
 
+#include <optional>
+
 namespace orvanel {
 
 // The direction preview drawn on a Surface: in the compass square, a 20-pixel line from its
@@ -38,8 +40,12 @@ public:
     void erasebox() override;
     void drawHeadingMarker(double headingDegrees) override;
 
+    // The heading the marker shows now: none while the square is empty.
+    std::optional<double> shownHeading() const { return m_shownHeading; }
+
 private:
     Surface &m_surface;
+    std::optional<double> m_shownHeading;
 };
 
 } // namespace orvanel

@@ -22,7 +22,7 @@ fail() {
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 expected="bin/orvanel
-share/applications/orvanel.desktop
+share/applications/org.orvanel.Orvanel.desktop
 share/doc/orvanel/changelog.gz
 share/doc/orvanel/copyright
 share/icons/hicolor/128x128/apps/orvanel.png
@@ -48,7 +48,7 @@ installed="$(cd "$prefix" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)"
     || fail "installed files differ:"$'\n'"$(diff <(LC_ALL=C sort <<<"$expected") <(echo "$installed") || true)"
 
 # The menu entry opens a file with the program and names the file type.
-desktop="$prefix/share/applications/orvanel.desktop"
+desktop="$prefix/share/applications/org.orvanel.Orvanel.desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate refuses the menu entry"
 grep -qx 'Exec=orvanel %f' "$desktop" || fail "no Exec=orvanel %f"
 grep -qx 'Icon=orvanel' "$desktop" || fail "no Icon=orvanel"
@@ -56,6 +56,10 @@ grep -q '^MimeType=.*application/x-orvanel-checkpoint;' "$desktop" || fail "no M
 
 appstreamcli validate --no-net "$prefix/share/metainfo/org.orvanel.Orvanel.metainfo.xml" \
     || fail "appstreamcli refuses the catalogue entry"
+# The menu entry is named by the catalogue entry's id, and the entry's launchable names it.
+grep -qx '  <launchable type="desktop-id">org.orvanel.Orvanel.desktop</launchable>' \
+    "$prefix/share/metainfo/org.orvanel.Orvanel.metainfo.xml" \
+    || fail "the catalogue entry's launchable does not name org.orvanel.Orvanel.desktop"
 version="$("$prefix/bin/orvanel" --version | head -n 1 | awk '{ print $2 }')"
 grep -q "<release version=\"$version\"" "$prefix/share/metainfo/org.orvanel.Orvanel.metainfo.xml" \
     || fail "the catalogue entry has no release $version"
@@ -84,6 +88,17 @@ grep -qx '10:application/x-orvanel-checkpoint:\*\.chk' "$work/mime/globs2" \
 grep -qx 'application/x-orvanel-checkpoint text/plain' "$work/mime/subclasses" \
     || fail "the checkpoint type is no kind of text/plain"
 grep -q 'Orvanel checkpoint file' "$prefix/share/mime/packages/orvanel.xml" || fail "no comment"
+
+# The desktop opens a checkpoint file with the program: after update-desktop-database, as the
+# package's trigger runs it, xdg-mime names the menu entry as the type's default, in a desktop
+# of the test's own.
+update-desktop-database "$prefix/share/applications" \
+    || fail "update-desktop-database refuses the entry"
+default="$(env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION XDG_DATA_HOME="$work/data" \
+    XDG_CONFIG_HOME="$work/config" XDG_CONFIG_DIRS="$work/config" XDG_DATA_DIRS="$prefix/share" \
+    xdg-mime query default application/x-orvanel-checkpoint || true)"
+[ "$default" = org.orvanel.Orvanel.desktop ] || fail "xdg-mime gives \"$default\" for a .chk file"
+rm -f "$prefix/share/applications/mimeinfo.cache"
 
 # The program's icon and the checkpoint file's, each at every size with an alpha channel, and
 # as SVG; the file type names its icon.

@@ -41,7 +41,7 @@ grep -qE '(^|, )fonts-liberation(,|$| )' <<<"$depends" || fail "Depends lacks fo
 
 # Everything under /usr, owned by root, with the usual modes.
 expected="./usr/bin/orvanel 755
-./usr/share/applications/orvanel.desktop 644
+./usr/share/applications/org.orvanel.Orvanel.desktop 644
 ./usr/share/doc/orvanel/changelog.gz 644
 ./usr/share/doc/orvanel/copyright 644
 ./usr/share/icons/hicolor/128x128/apps/orvanel.png 644
@@ -107,6 +107,12 @@ grep -q 'License: none' "$copyright" && fail "the copyright file still grants no
 metainfo="$work/unpacked/usr/share/metainfo/org.orvanel.Orvanel.metainfo.xml"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" \
     || fail "the catalogue entry names no project licence"
+# The catalogue entry's own licence is in the copyright file too, for that file.
+grep -q '<metadata_license>CC0-1.0</metadata_license>' "$metainfo" \
+    || fail "the catalogue entry names no metadata licence"
+grep -qx 'License: CC0-1.0' "$copyright" || fail "the copyright file does not cover CC0-1.0"
+grep -qx 'Files: data/org.orvanel.Orvanel.metainfo.xml.in' "$copyright" \
+    || fail "the copyright file names no files under CC0-1.0"
 
 # The control file's Homepage is the catalogue entry's home page, and neither is there without
 # the other.
@@ -140,7 +146,7 @@ segments="$(readelf -lW "$program")"
 grep -q 'GNU_RELRO' <<<"$segments" || fail "the program has no RELRO segment"
 symbols="$(readelf --dyn-syms -W "$program")"
 grep -q ' __stack_chk_fail@' <<<"$symbols" || fail "the program has no stack protector (__stack_chk_fail)"
-desktop="$work/unpacked/usr/share/applications/orvanel.desktop"
+desktop="$work/unpacked/usr/share/applications/org.orvanel.Orvanel.desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate refuses the menu entry"
 exec_program="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")"
 [ -x "$work/unpacked/usr/bin/$exec_program" ] || fail "the menu entry runs $exec_program, not in /usr/bin"
@@ -149,6 +155,24 @@ icon="$(sed -n 's/^Icon=//p' "$desktop")"
 mime="$(sed -n 's/^MimeType=\([^;]*\);.*/\1/p' "$desktop")"
 grep -q "type=\"$mime\"" "$work/unpacked/usr/share/mime/packages/orvanel.xml" \
     || fail "the menu entry's type $mime is not the package's"
+# The catalogue entry's launchable names the menu entry, and a .chk file (of the package's type,
+# by its glob) opens with it, as xdg-mime finds it once the desktop database is built, in a
+# desktop of the test's own.
+grep -qx '  <launchable type="desktop-id">org.orvanel.Orvanel.desktop</launchable>' \
+    "$work/unpacked/usr/share/metainfo/org.orvanel.Orvanel.metainfo.xml" \
+    || fail "the catalogue entry's launchable does not name org.orvanel.Orvanel.desktop"
+mkdir -p "$work/mime/packages"
+cp /usr/share/mime/packages/freedesktop.org.xml \
+    "$work/unpacked/usr/share/mime/packages/orvanel.xml" "$work/mime/packages/"
+update-mime-database "$work/mime" >/dev/null 2>&1 || fail "update-mime-database refuses the type"
+chk_type="$(awk -F: '$3 == "*.chk" { print $2 }' "$work/mime/globs2" | head -n 1)"
+[ "$chk_type" = "$mime" ] || fail "a .chk file is of type \"$chk_type\", not $mime"
+update-desktop-database "$work/unpacked/usr/share/applications" \
+    || fail "update-desktop-database refuses the menu entry"
+default="$(env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION XDG_DATA_HOME="$work/data" \
+    XDG_CONFIG_HOME="$work/config" XDG_CONFIG_DIRS="$work/config" \
+    XDG_DATA_DIRS="$work/unpacked/usr/share" xdg-mime query default "$chk_type" || true)"
+[ "$default" = org.orvanel.Orvanel.desktop ] || fail "xdg-mime gives \"$default\" for a .chk file"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"

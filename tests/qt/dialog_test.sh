@@ -18,6 +18,7 @@ source "$(dirname "$0")/x11_test.sh"
 # Centres of the main window's controls, in its client area.
 declare -A controls=(
     [LOAD]="484 20" [SAVE]="484 148" [NEW]="484 268" [Plot]="216 96" [lstRace]="200 166"
+    [compass]="484 84"
 )
 # Places in a file dialog: its buttons keep their distance to the bottom right corner, the
 # file list's first row to the top left one.
@@ -167,6 +168,18 @@ step() {
             echo "Save did not end the program; mapped windows: $(mapped_windows)"
             return 1
         fi
+        ;;
+    close)
+        # Closes the program's window named $rest as its close button does (--all: of the
+        # program and of that name, not either).
+        local id
+        id="$(xdotool search --all --onlyvisible --pid "$app_pid" --name "^$rest\$" 2>/dev/null \
+            | head -n 1)"
+        if [ -z "$id" ]; then
+            echo "no window \"$rest\" to close; mapped windows: $(mapped_windows)"
+            return 1
+        fi
+        "$close" "$id"
         ;;
     files)
         got="$(cd "$folder" && ls | tr '\n' ' ' | sed 's/ $//')"
@@ -462,6 +475,69 @@ windows Orvanel Save
 key Escape
 windows Orvanel
 focus
+discard"
+
+# The keys of the file commands through the real dialogs and questions, and the map's menu from
+# the keyboard: Ctrl+S saves, Ctrl+N asks, Ctrl+O loads, Shift+F10 and the Menu key open the
+# map's menu over empty ground, and Ctrl+Q over a changed track asks the close question, which
+# Esc cancels; F1 opens the help, and the compass square's menu ends in About.
+add_case keys_for_the_file_commands_and_the_maps_menu "
+put track.chk $T
+click Plot
+focus
+key ctrl+s
+windows Orvanel Save
+namebox Map1.chk
+type keyed
+key Return
+windows Orvanel
+focus
+file keyed.chk 1 0\r\n$E0\r\n\r\n
+key ctrl+n
+windows Clear all fields Orvanel
+key n
+windows Orvanel
+focus
+key ctrl+o
+windows Load Orvanel
+type track.chk
+windows Load Orvanel popup
+key Escape
+windows Load Orvanel
+key Return
+windows Orvanel
+focus
+key ctrl+s
+windows Orvanel Save
+type copy
+key Return
+windows Orvanel
+file copy.chk $T
+key ctrl+m
+windows Orvanel Track map
+key shift+F10
+windows Orvanel Track map popup
+key Escape
+windows Orvanel Track map
+key Menu
+windows Orvanel Track map popup
+key Escape
+windows Orvanel Track map
+key Return
+key ctrl+q
+windows Orvanel Orvanel Track map
+key Escape
+windows Orvanel Track map
+key F1
+windows Orvanel Orvanel Help Track map
+close Orvanel Help
+windows Orvanel Track map
+rclick compass
+windows Orvanel Track map popup
+key Up Return
+windows About Orvanel Orvanel Track map
+key Return
+windows Orvanel Track map
 discard"
 
 # Openbox with its settings as installed, not the user's. Under a loaded machine it has once

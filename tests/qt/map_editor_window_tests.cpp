@@ -9,6 +9,8 @@
 #include "ui/qt/map_window.h"
 #include "window_fixture.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -86,7 +88,12 @@ TEST_F(MapEditorWindow, ToolBarHoldsPlaceAndEditAsExclusiveToolsChosenByTheirKey
     EXPECT_EQ(bar->widgetForAction(place)->accessibleName(), "Place tool");
     EXPECT_EQ(bar->widgetForAction(edit)->accessibleName(), "Edit tool");
     EXPECT_FALSE(map->scrollArea().accessibleName().isEmpty());
-    EXPECT_FALSE(map->findChild<QLabel *>("mapStatus")->accessibleName().isEmpty());
+    // The status line is read by what it says: no fixed name hides its text.
+    auto *statusLine = map->findChild<QLabel *>("mapStatus");
+    EXPECT_TRUE(statusLine->accessibleName().isEmpty());
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(statusLine);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->text(QAccessible::Name), status());
 }
 
 TEST_F(MapEditorWindow, EditDragsAGateDrawsItDashedAndRewritesItsEntry)

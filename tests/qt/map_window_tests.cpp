@@ -285,11 +285,13 @@ TEST_F(TrackMapCompass, RightClickOffersTheTrackMap)
     QApplication::sendEvent(compass, &event);
     QMenu *menu = window->compassMenu();
     ASSERT_TRUE(menu->isVisible());
-    // The track map first, then the height map's entries.
-    ASSERT_EQ(menu->actions().size(), 3);
+    // The track map first, then the height map's entries, and last, below a separator, About.
+    ASSERT_EQ(menu->actions().size(), 5);
     EXPECT_EQ(menu->actions()[0]->text(), "Track map");
     EXPECT_EQ(menu->actions()[1]->text(), "Load height map…");
     EXPECT_EQ(menu->actions()[2]->text(), "Clear height map");
+    EXPECT_TRUE(menu->actions()[3]->isSeparator());
+    EXPECT_EQ(menu->actions()[4]->text(), "About Orvanel…");
     menu->actions()[0]->trigger();
     ASSERT_NE(window->trackMap(), nullptr);
     EXPECT_TRUE(window->trackMap()->isVisible());

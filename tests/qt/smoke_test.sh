@@ -143,7 +143,9 @@ done
 
 # A screen reader hears the controls' names: over a session bus of the test's own, with
 # accessibility turned on as a screen reader turns it on, the accessibility bus (AT-SPI) gives
-# the names of a field, a list, the count line and the compass square.
+# both windows as frames, the names of a field, a list, the count line and the compass square,
+# the heading after a Plot, the map's status line by its text after a press on the map, the
+# scroll bars' names, and no showing control without a name.
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 bus_pid=""
@@ -158,11 +160,44 @@ if dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     variant:boolean:true >/dev/null; then
     QT_QPA_PLATFORM=xcb "$orvanel" >"$work/accessible.log" 2>&1 &
     app_pid=$!
-    if heard="$(timeout 60 /usr/bin/python3 "$here/atspi_names.py" Orvanel 30 "text:X1 (Left)" \
-        "list:Race gates" "text:Gate count" "filler:Compass square" 2>&1)"; then
-        echo "over AT-SPI:"$'\n'"$heard"
+    # Each step: what it is, then what the screen reader must hear.
+    hear() {
+        local what="$1" heard
+        shift
+        if heard="$(timeout 60 /usr/bin/python3 "$here/atspi_names.py" "$@" 2>&1)"; then
+            echo "over AT-SPI, $what:"$'\n'"$heard"
+        else
+            fail "over AT-SPI, $what:"$'\n'"$heard"
+        fi
+    }
+    hear "the main window" Orvanel 30 "frame:Orvanel" "text:X1 (Left)" "list:Race gates" \
+        "text:Gate count" "filler:Compass square@@No heading. Right-click for the track map" \
+        "text:Radius@@Set by the object type"
+    if accessible_window="$(wait_for_window Orvanel 10)"; then
+        # After a Plot the compass square says the heading it shows.
+        xdotool windowfocus --sync "$accessible_window"
+        xdotool key --clearmodifiers Return
+        hear "after Plot" Orvanel 20 \
+            "filler:Compass square@@Heading 0°. Right-click for the track map"
+        # The track map, zoomed so that it scrolls: a press on the map, and the status line is
+        # read by what it now says.
+        xdotool key --clearmodifiers ctrl+m
+        if map_window="$(wait_for_window "Track map" 20)"; then
+            xdotool windowfocus --sync "$map_window"
+            xdotool key --clearmodifiers ctrl+plus ctrl+plus
+            xdotool mousemove --window "$map_window" 40 30 click 1
+            hear "the track map" Orvanel 20 "frame:Track map" \
+                "label:~Place +X [0-9.]+ +Y [0-9.]+" \
+                "scroll bar:Scroll the map across" "scroll bar:Scroll the map down"
+            # Nothing that shows in either window is without a name, the route panel open too.
+            xdotool key --clearmodifiers ctrl+r
+            hear "every showing control" --all-named Orvanel 20 "frame:Orvanel" "frame:Track map" \
+                "list:Check" "filler:Profile@@~1 race gate, 0 cells, elevation 0"
+        else
+            fail "no track map over the accessibility bus run"
+        fi
     else
-        fail "the names over AT-SPI:"$'\n'"$heard"
+        fail "no window in the accessibility bus run"
     fi
     kill -TERM "$app_pid"
     wait_for_end "$app_pid" 10 || fail "SIGTERM did not end the accessible program"

@@ -26,7 +26,14 @@ QString usageText(const QCommandLineParser &parser, const QStringList &arguments
     return text;
 }
 
-// The version as GNU programs give it: the name and version, then the copyright and licence.
+// The options that QGuiApplication and QApplication read themselves, with and without a value.
+constexpr const char *qtOptionsWithValue[] = { "platform", "platformpluginpath", "platformtheme",
+    "plugin", "qmljsdebugger", "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
+    "display", "geometry", "style", "stylesheet" };
+constexpr const char *qtFlags[] = { "reverse", "widgetcount", "nograb", "dograb", "sync" };
+
+} // namespace
+
 QString versionText()
 {
     return QStringLiteral("Orvanel " ORVANEL_VERSION "\n"
@@ -36,14 +43,6 @@ QString versionText()
                           "This is free software: you are free to change and redistribute it.\n"
                           "There is NO WARRANTY, to the extent permitted by law.\n");
 }
-
-// The options that QGuiApplication and QApplication read themselves, with and without a value.
-constexpr const char *qtOptionsWithValue[] = { "platform", "platformpluginpath", "platformtheme",
-    "plugin", "qmljsdebugger", "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
-    "display", "geometry", "style", "stylesheet" };
-constexpr const char *qtFlags[] = { "reverse", "widgetcount", "nograb", "dograb", "sync" };
-
-} // namespace
 
 QString contactLines(std::string_view bugTracker, std::string_view homepage)
 {

@@ -29,6 +29,9 @@ struct CommandLine
 // The exit status of a command line that cannot be used, as usual for a usage error.
 inline constexpr int usageErrorStatus = 2;
 
+// --version: the name and version, then the copyright and licence, as GNU programs give them.
+QString versionText();
+
 // The end of --help: where to report bugs and the home page, each left out when its address is
 // empty; nothing when both are.
 QString contactLines(std::string_view bugTracker, std::string_view homepage);

@@ -34,7 +34,8 @@ int main(int argc, char *argv[])
     orvanel::ExitSignals exitSignals;
     QApplication::setApplicationName("Orvanel");
     QApplication::setApplicationVersion(ORVANEL_VERSION);
-    QGuiApplication::setDesktopFileName("orvanel");
+    // The menu entry's name, which is the catalogue entry's id.
+    QGuiApplication::setDesktopFileName("org.orvanel.Orvanel");
     // Fusion honours the palette's colours on every desktop; some platform styles paint line
     // edits and lists in their own colours.
     QApplication::setStyle(QStyleFactory::create("Fusion"));

@@ -2,20 +2,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window.h"
 
+#include "about_box.h"
 #include "app_icon.h"
 #include "control_binding.h"
+#include "design_palette.h"
 #include "dropped_files.h"
 #include "field_binding.h"
 #include "field_edit.h"
 #include "find_control.h"
 #include "height_map_image.h"
 #include "height_map_menu.h"
+#include "help_window.h"
 #include "kept_row_delegate.h"
 #include "legend_line.h"
 #include "list_binding.h"
 #include "map_window.h"
 #include "qt_colour.h"
 #include "ui/map_editor.h"
+#include "ui/screen_reader_texts.h"
+#include "window_accessibility.h"
 #include "window_layout.h"
 
 #include <QCloseEvent>
@@ -104,11 +109,14 @@ MainWindow::MainWindow(Prompts &prompts, QWidget *parent)
     , m_editor(prompts, m_surface)
     , m_prompts(prompts)
 {
+    installWindowAccessibility();
     setWindowTitle(windowCaption);
     setWindowIcon(QIcon(QPixmap::fromImage(drawAppIcon())));
     // A resizable frame: resize, not setFixedSize. The controls have fixed places.
     resize(clientWidth, clientHeight);
-    QPalette background = palette();
+    // The design's light colours whatever the desktop's palette: every role is set, so none
+    // comes from the desktop.
+    QPalette background = designPalette();
     background.setColor(QPalette::Window, toQColor(colour::window));
     setPalette(background);
 
@@ -121,10 +129,16 @@ MainWindow::MainWindow(Prompts &prompts, QWidget *parent)
     for (std::size_t i = 0; i < widgets.size(); ++i)
         bind(layout::controls[i], *widgets[i]);
     m_cmdPLOT = &findControl<QPushButton>(*this, "cmdPLOT");
+    m_compass = &findControl<QWidget>(*this, "Image1");
     nameControls();
     bindTrackMap();
+    addWindowKeys(*this);
 
-    m_surface.onChanged([this](const QRect &changed) { update(changed); });
+    m_surface.onChanged([this](const QRect &changed) {
+        update(changed);
+        describeCompass();
+    });
+    describeCompass();
     setAcceptDrops(true);
     // The first Tab stop has the focus when the window opens.
     m_fieldStops[0]->setFocus(Qt::OtherFocusReason);
@@ -217,6 +231,7 @@ void MainWindow::createLines()
         auto *line = new LegendLine(
             QLine(row.x1, row.y1, row.x2, row.y2), toQColor(row.colour), model.width(), this);
         line->setObjectName(row.name);
+        line->setAccessibleName(QString::fromUtf8(row.accessibleName));
         m_bindings.push_back(bindLine(*line, model));
     }
 }
@@ -282,6 +297,10 @@ QMenu *MainWindow::compassMenu()
         open->setObjectName("mnuTrackMap");
         connect(open, &QAction::triggered, &m_context, [this] { showTrackMap(); });
         addHeightMapEntries(*m_compassMenu, mapEditor(), false, [this] { showTrackMap(); });
+        m_compassMenu->addSeparator();
+        QAction *about = m_compassMenu->addAction(QStringLiteral("About Orvanel…"));
+        about->setObjectName("mnuAbout");
+        connect(about, &QAction::triggered, &m_context, [this] { showAbout(this); });
     }
     return m_compassMenu;
 }
@@ -290,12 +309,53 @@ void MainWindow::showTrackMap()
 {
     if (!m_trackMap) {
         m_trackMap = std::make_unique<MapWindow>(mapEditor(), *m_mnuEditRC, this);
+        addWindowKeys(*m_trackMap);
         // Beside the main window, not over it.
         m_trackMap->placeBeside(frameGeometry());
     }
     m_trackMap->show();
     m_trackMap->raise();
     m_trackMap->activateWindow();
+}
+
+void MainWindow::addWindowKeys(QWidget &window)
+{
+    // The fields take none of these keys (the input filter sees only typed text, and a line
+    // edit has no binding for them), so the window gets them wherever the focus is.
+    const auto addKey = [this, &window](QKeySequence keys, const char *name, auto run) {
+        auto *shortcut = new QShortcut(keys, &window);
+        shortcut->setObjectName(name);
+        connect(shortcut, &QShortcut::activated, &m_context, run);
+    };
+    const auto clickButton = [this](const char *name) {
+        return [button = &findControl<QPushButton>(*this, name)] { button->click(); };
+    };
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_O), "keyLoad", clickButton("cmdLoad"));
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_S), "keySave", clickButton("cmdSave"));
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_N), "keyNew", clickButton("cmdNew"));
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_Q), "keyQuit", [this] { close(); });
+    addKey(QKeySequence(Qt::Key_F1), "keyHelp", [this] { showHelp(); });
+}
+
+void MainWindow::showHelp()
+{
+    if (!m_helpWindow) {
+        m_helpWindow = std::make_unique<HelpWindow>(this);
+        addWindowKeys(*m_helpWindow);
+    }
+    m_helpWindow->show();
+    m_helpWindow->raise();
+    m_helpWindow->activateWindow();
+}
+
+void MainWindow::describeCompass()
+{
+    const std::optional<double> heading = m_editor.preview().shownHeading();
+    if (m_compassDescribed && heading == m_describedHeading)
+        return;
+    m_compassDescribed = true;
+    m_describedHeading = heading;
+    m_compass->setAccessibleDescription(QString::fromUtf8(compassDescription(heading)));
 }
 
 MapEditor &MainWindow::mapEditor()

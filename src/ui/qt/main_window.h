@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QMenu;
@@ -20,6 +21,7 @@ class QRadioButton;
 namespace orvanel {
 
 class FieldEdit;
+class HelpWindow;
 class MapEditor;
 class MapWindow;
 struct ControlRow;
@@ -46,6 +48,9 @@ public:
     MapEditor &mapEditor();
     // The compass square's right-click menu, made on first use.
     QMenu *compassMenu();
+    // "Orvanel Help", made on first use; none until then.
+    HelpWindow *helpWindow() const { return m_helpWindow.get(); }
+    void showHelp();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -62,6 +67,10 @@ private:
     void nameControls();
     void bind(const ControlRow &row, QWidget &widget);
     void bindTrackMap();
+    // Ctrl+O, Ctrl+S, Ctrl+N, Ctrl+Q and F1 in the window: the file commands as their buttons
+    // run them, the close question as the close button asks it, and the help.
+    void addWindowKeys(QWidget &window);
+    void describeCompass();
 
     // Runs one user action on the editor, then puts the focus back into the object type group
     // if the action disabled the option that had it.
@@ -75,6 +84,11 @@ private:
     std::vector<FieldEdit *> m_fieldStops;
     std::vector<QRadioButton *> m_objectTypeOptions;
     QPushButton *m_cmdPLOT = nullptr;
+    QWidget *m_compass = nullptr;
+    // The heading the compass square's description gives; it is written anew only when the
+    // square shows another, not at every line Plot draws.
+    std::optional<double> m_describedHeading;
+    bool m_compassDescribed = false;
     QMenu *m_mnuEditRC = nullptr;
     QMenu *m_compassMenu = nullptr;
     bool m_refocusObjectType = false;
@@ -84,6 +98,7 @@ private:
     std::unique_ptr<MapEditor> m_mapEditor;
     // A child window that shows the editor's state: it goes before the editor does.
     std::unique_ptr<MapWindow> m_trackMap;
+    std::unique_ptr<HelpWindow> m_helpWindow;
     Prompts &m_prompts;
 
     // Last, so they go first: the window's own Qt connections (their context), and every

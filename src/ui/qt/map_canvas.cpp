@@ -183,7 +183,9 @@ void MapCanvas::makeSprites()
         const QString text = QString::number(digit);
         QImage image(
             metrics.horizontalAdvance(text), metrics.height(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
+        // On a white plate: blue straight on the grey ground, or on a dark height map, is too
+        // faint to read (about 3:1); on white it is 8.6:1 whatever lies under it.
+        image.fill(Qt::white);
         QPainter painter(&image);
         painter.setFont(font);
         painter.setPen(listColour(MapList::Race));
@@ -647,6 +649,15 @@ void MapCanvas::mousePressEvent(QMouseEvent *event)
     default:
         QWidget::mousePressEvent(event);
     }
+}
+
+void MapCanvas::openMenu(MapMenu menu, ViewPoint at)
+{
+    const QPoint global = mapToGlobal(QPointF(at.x, at.y)).toPoint();
+    if (menu == MapMenu::Popup)
+        m_popup.popup(global);
+    else if (menu == MapMenu::GroundMenu)
+        m_groundMenu->popup(global);
 }
 
 void MapCanvas::mouseMoveEvent(QMouseEvent *event)

@@ -38,6 +38,8 @@ public:
     void addGate(MapList which, int index);
     // The menu over empty ground.
     QMenu *groundMenu() const { return m_groundMenu; }
+    // Opens a menu that a right-click opens, at a point of the view, as the keyboard asks for it.
+    void openMenu(MapMenu menu, ViewPoint at);
     // Painted over the gates and under the next gate and the preview, at every paint.
     void setOverlay(std::function<void(QPainter &)> paint) { m_overlay = std::move(paint); }
     // The driver's view's camera, painted over the overlay.

@@ -9,11 +9,13 @@
 #include "profile_view.h"
 #include "route_marks.h"
 #include "route_panel.h"
+#include "ui/keyboard_menu.h"
 #include "ui/window_placement.h"
 #include "view_image.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHBoxLayout>
@@ -26,6 +28,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QToolBar>
@@ -141,6 +144,17 @@ MapWindow::MapWindow(MapEditor &map, QMenu &popup, QWidget *parent)
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName("mapScroll");
     m_scroll->setAccessibleName("Track map scroll area");
+    m_scroll->horizontalScrollBar()->setAccessibleName(QStringLiteral("Scroll the map across"));
+    m_scroll->verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll the map down"));
+    m_scroll->viewport()->setAccessibleName(QStringLiteral("Visible part of the map"));
+    // Qt holds each scroll bar in a container widget of its own, which a screen reader lists too.
+    const auto nameHolder = [this](QScrollBar *bar, const QString &name) {
+        QWidget *holder = bar->parentWidget();
+        if (holder && holder != m_scroll)
+            holder->setAccessibleName(name);
+    };
+    nameHolder(m_scroll->horizontalScrollBar(), QStringLiteral("Scroll bar across"));
+    nameHolder(m_scroll->verticalScrollBar(), QStringLiteral("Scroll bar down"));
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setWidgetResizable(false);
@@ -154,7 +168,7 @@ MapWindow::MapWindow(MapEditor &map, QMenu &popup, QWidget *parent)
 
     m_status = new StatusLine(this);
     m_status->setObjectName("mapStatus");
-    m_status->setAccessibleName("Map status");
+    // No name of its own: a label is read by its text, which a fixed name would hide.
     m_status->setTextFormat(Qt::PlainText);
     // A longer line never widens the window: the map decides its size.
     m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -178,6 +192,10 @@ MapWindow::MapWindow(MapEditor &map, QMenu &popup, QWidget *parent)
         m_scroll->verticalScrollBar()->setValue(m_scroll->verticalScrollBar()->value() + by.y());
     });
     connect(m_canvas, &MapCanvas::wheelTurned, this, &MapWindow::zoomAbout);
+    // The Menu key comes as a context menu event; Shift+F10 as a key, whatever has the focus.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+    menuKey->setObjectName("keyMapMenu");
+    connect(menuKey, &QShortcut::activated, this, &MapWindow::openKeyboardMenu);
     m_subscription = m_map.changed.connect([this](MapUpdate update) { mapChanged(update); });
     setFocusPolicy(Qt::StrongFocus);
     showTool();
@@ -428,6 +446,27 @@ void MapWindow::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void MapWindow::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (event->reason() != QContextMenuEvent::Keyboard) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    openKeyboardMenu();
+}
+
+void MapWindow::openKeyboardMenu()
+{
+    const QWidget *viewport = m_scroll->viewport();
+    const QRect visible = QRect(m_canvas->mapFrom(viewport, QPoint(0, 0)), viewport->size())
+                              .intersected(m_canvas->rect());
+    const KeyboardMenu menu = keyboardMenu(m_map,
+        { double(visible.x()), double(visible.y()), double(visible.width()),
+            double(visible.height()) });
+    m_canvas->openMenu(menu.menu, menu.at);
 }
 
 void MapWindow::dragEnterEvent(QDragEnterEvent *event)

@@ -53,9 +53,13 @@ public:
     void fitToScreen();
     // Opens beside the main window's frame, within the screen's available area.
     void placeBeside(const QRect &mainFrame);
+    // The Menu key and Shift+F10: the menu a right-click opens, over the selected gate when it
+    // is in view, else over empty ground at the middle of the view.
+    void openKeyboardMenu();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;

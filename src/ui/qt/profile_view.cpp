@@ -5,6 +5,7 @@
 #include "image_pixels.h"
 #include "latin1.h"
 #include "route/profile_frame.h"
+#include "ui/screen_reader_texts.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -39,7 +40,6 @@ ProfileView::ProfileView(RouteModel &model, QWidget *parent)
 {
     setObjectName("routeProfile");
     setAccessibleName(QStringLiteral("Profile"));
-    setAccessibleDescription(QStringLiteral("The race route's elevation over the ground"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setMinimumSize(160, 80);
@@ -95,6 +95,8 @@ QRect ProfileView::bringUpToDate()
         m_picture.setDevicePixelRatio(ratio);
     }
     m_drawn = std::move(profile);
+    // What a screen reader gives for the picture, as it now stands.
+    setAccessibleDescription(QString::fromStdString(profileSummary(*m_drawn)));
     paintProfile(m_picture, ratio, fromX);
     return { fromX, 0, width() - fromX, height() };
 }

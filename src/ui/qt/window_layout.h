@@ -85,6 +85,7 @@ struct LineRow
     int y2;
     Rgb colour;
     Line EditorState::*line; // gives the width
+    const char *accessibleName; // what a screen reader calls the line
 };
 
 namespace colour {
@@ -198,11 +199,11 @@ inline constexpr std::array controls {
 
 // Legend lines: a bracket from the count line to each legend label.
 inline constexpr std::array lines {
-    //       name     from       to         colour  width
-    LineRow { "Line1",  8, 136,   8, 120, blue, &EditorState::Line1 },
-    LineRow { "Line2", 16, 120,   8, 120, blue, &EditorState::Line2 },
-    LineRow { "Line3", 24, 136,  24, 128, cyan, &EditorState::Line3 },
-    LineRow { "Line4", 24, 128,  88, 128, cyan, &EditorState::Line4 },
+    //       name     from       to         colour  width               accessible name
+    LineRow { "Line1",  8, 136,   8, 120, blue, &EditorState::Line1, "Race gates bracket, upright" },
+    LineRow { "Line2", 16, 120,   8, 120, blue, &EditorState::Line2, "Race gates bracket, across" },
+    LineRow { "Line3", 24, 136,  24, 128, cyan, &EditorState::Line3, "Non-race gates bracket, upright" },
+    LineRow { "Line4", 24, 128,  88, 128, cyan, &EditorState::Line4, "Non-race gates bracket, across" },
 };
 
 // What a screen reader says for the controls whose own text does not name them: a field is named
@@ -226,7 +227,7 @@ inline constexpr std::array accessibleNames {
     AccessibleRow { "Zelev",    "Label5",  nullptr,          "The elevation, worked out by Plot" },
     AccessibleRow { "Angle",    "Label6",  nullptr,          nullptr },
     AccessibleRow { "Zval",     "Label7",  nullptr,          nullptr },
-    AccessibleRow { "Radius",   "Label8",  nullptr,          nullptr },
+    AccessibleRow { "Radius",   "Label8",  nullptr,          "Set by the object type" },
     AccessibleRow { "Radian",   "Label9",  nullptr,          nullptr },
     AccessibleRow { "Image1",   nullptr,   "Compass square", nullptr },
     AccessibleRow { "chkCount", nullptr,   "Gate count",     "The number of race gates, then of non-race gates" },
