@@ -15,6 +15,7 @@
 
 #include "../view/view_entries.h"
 
+#include <QAccessible>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QSpinBox>
@@ -70,6 +71,8 @@ TEST_F(DriverViewWindow, NothingIsBuiltBeforeCtrlDOpensIt)
     EXPECT_EQ(view->objectName(), "driverView");
     EXPECT_EQ(title(), "Race gate 1 of 5");
     EXPECT_EQ(view->accessibleName(), "Driver's view");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(view)->role(), QAccessible::Window)
+        << "a frame, as the other windows";
     EXPECT_EQ(view->accessibleDescription(),
         "Race gate 1, elevation 1, looking at race gate 2, 30 cells ahead, 1 higher");
     EXPECT_EQ(view->picture().accessibleDescription(), view->accessibleDescription());
