@@ -8,6 +8,7 @@
 #include "timing.h"
 
 #include "core/numbers.h"
+#include "map/lay_line.h"
 #include "ui/map_editor.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/map_canvas.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -398,6 +400,150 @@ void zoomStep(benchmark::State &state)
         [] {});
 }
 BENCHMARK(zoomStep)->Name("MapEditor/zoomStep")->Arg(10000)->UseManualTime();
+
+// The Lay tool drawing a line of 20 points across the map, at the spacing (4 to 128) whose
+// proposal is nearest 100 gates (101 with the last point's).
+void drawLayLine(GroundedWindow &w)
+{
+    MapEditor &map = w.map();
+    map.chooseTool(MapEditor::Tool::Lay);
+    for (int i = 0; i < 20; ++i) {
+        const ViewPoint at = map.zoom().toView({ 20.0 + (i % 2) * 200, 20.0 + i * 11 });
+        w.mouse(QEvent::MouseButtonPress, QPointF(at.x, at.y), Qt::LeftButton, Qt::LeftButton);
+        w.mouse(QEvent::MouseButtonRelease, QPointF(at.x, at.y), Qt::LeftButton, Qt::NoButton);
+    }
+    settle();
+}
+
+int chooseSpacingForAHundredGates(MapEditor &map)
+{
+    int best = LayLine::minSpacing;
+    std::size_t bestOff = SIZE_MAX;
+    for (int spacing = LayLine::minSpacing; spacing <= LayLine::maxSpacing; ++spacing) {
+        map.setLaySpacing(spacing);
+        const std::size_t gates = map.sketch() ? map.sketch()->gates.size() : 0;
+        const std::size_t off = gates > 100 ? gates - 100 : 100 - gates;
+        if (off < bestOff) {
+            best = spacing;
+            bestOff = off;
+        }
+    }
+    map.setLaySpacing(best);
+    settle();
+    return static_cast<int>(map.sketch()->gates.size());
+}
+
+// The pointer moved while the line is drawn: its last leg on to the pointer, the line and its
+// 100 dashed gates painted over the kept map, the status line.
+void layPointerMove(benchmark::State &state)
+{
+    GroundedWindow w(199);
+    drawLayLine(w);
+    if (chooseSpacingForAHundredGates(w.map()) != 101)
+        state.SkipWithError("the line does not propose 101 gates");
+    bool other = false;
+    timeEach(
+        state,
+        [&] {
+            other = !other;
+            w.mouse(QEvent::MouseMove, other ? QPointF(101, 203) : QPointF(407, 35), Qt::NoButton,
+                Qt::NoButton);
+            settle();
+        },
+        [] {});
+}
+BENCHMARK(layPointerMove)->Name("Lay/pointerMove/20x100")->UseManualTime();
+
+// Enter lays the line's 100 gates with the route panel open beside the map: 100 Plots through
+// the main window, the map's new gates, the check of the new route, every repaint. Undo and
+// the line drawn again are not timed.
+void layHundred(benchmark::State &state)
+{
+    GroundedWindow w(199);
+    w.map().showRoute(true);
+    settle();
+    auto *mnuUndo = w.window.findChild<QAction *>("mnuUndo");
+    if (!mnuUndo || !w.window.trackMap()->routePanel()
+        || !w.window.trackMap()->routePanel()->isVisible())
+        std::abort();
+    drawLayLine(w);
+    // No counter here: every figure of the csv report must have the same ones.
+    const int gates = chooseSpacingForAHundredGates(w.map());
+    if (gates != 101)
+        state.SkipWithError("the line does not propose 101 gates");
+    const int before = w.window.editor().state().lstRace.size();
+    timeEach(
+        state,
+        [&] {
+            w.map().key(MapKey::Enter);
+            settle();
+        },
+        [&] {
+            if (w.window.editor().state().lstRace.size() != before + gates)
+                state.SkipWithError("the run did not lay every gate");
+            mnuUndo->trigger();
+            settle();
+            drawLayLine(w);
+        });
+}
+BENCHMARK(layHundred)->Name("Lay/lay/100")->UseManualTime();
+
+// One of each of the two above, not inlined, for callgrind to count alone.
+[[gnu::noinline]] void countedLayMove(GroundedWindow &w, bool other)
+{
+    w.mouse(QEvent::MouseMove, other ? QPointF(101, 203) : QPointF(407, 35), Qt::NoButton,
+        Qt::NoButton);
+    settle();
+}
+
+[[gnu::noinline]] void countedLay(GroundedWindow &w)
+{
+    w.map().key(MapKey::Enter);
+    settle();
+}
+
+constexpr int countedLays = 5;
+
+// Counted pointer moves and runs, after one of each to warm the windows up; for make bench
+// under callgrind, and left out of the timed run.
+void countLay(benchmark::State &state)
+{
+    GroundedWindow w(199);
+    w.map().showRoute(true);
+    settle();
+    auto *mnuUndo = w.window.findChild<QAction *>("mnuUndo");
+    if (!mnuUndo)
+        std::abort();
+    drawLayLine(w);
+    chooseSpacingForAHundredGates(w.map());
+    const auto run = [&](bool counted) {
+        for (int i = 0; i < 20; ++i) {
+            if (counted) {
+                countedLayMove(w, i % 2 == 1);
+            } else {
+                w.mouse(QEvent::MouseMove, QPointF(101, 203 + i), Qt::NoButton, Qt::NoButton);
+                settle();
+            }
+        }
+        if (counted) {
+            countedLay(w);
+        } else {
+            w.map().key(MapKey::Enter);
+            settle();
+        }
+        mnuUndo->trigger();
+        settle();
+        drawLayLine(w);
+    };
+    run(false);
+    for (auto _ : state) {
+        for (int i = 0; i < countedLays; ++i)
+            run(true);
+    }
+    state.counters["moves"] = 20 * countedLays;
+    state.counters["lays"] = countedLays;
+}
+BENCHMARK(countLay)->Name("Count/lay")->Iterations(1);
 
 } // namespace
 

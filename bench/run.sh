@@ -256,6 +256,26 @@ if command -v valgrind >/dev/null && [ -x "$bin/driver_view_first_open" ]; then
         "$bin/driver_view_first_open" >/dev/null 2>>"$results/callgrind.err" || true
     [ -f "$out" ] && first_open_ir="$(awk '/^summary:/ { print $2; exit }' "$out")"
 fi
+# Instructions per pointer move while the Lay tool draws a line of 20 points that proposes 100
+# gates, and per run laying them with the route panel open: callgrind counts only those.
+echo "== Instructions of the Lay tool under callgrind (a pointer move, a run of 100 gates)"
+lay_instructions() {
+    local which="$1" counter="$2" out="$results/callgrind.lay.$1.out"
+    rm -f "$out"
+    local count
+    count="$(QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --collect-atstart=no \
+        --toggle-collect="*$which*" --callgrind-out-file="$out" "$bin/qt_bench" \
+        --benchmark_filter="^Count/lay/" 2>>"$results/callgrind.err" |
+        sed -n "s/.*$counter=\([0-9]*\).*/\1/p" | head -n 1)"
+    [ -f "$out" ] && [ -n "$count" ] &&
+        awk -v n="$count" '/^summary:/ { printf "%.0f", $2 / n; exit }' "$out"
+}
+lay_move_ir=""
+lay_run_ir=""
+if command -v valgrind >/dev/null && [ -x "$bin/qt_bench" ]; then
+    lay_move_ir="$(lay_instructions "countedLayMove(" moves || true)"
+    lay_run_ir="$(lay_instructions "countedLay(" lays || true)"
+fi
 
 column_of() { awk -v n="$1" -v c="$2" '$1 == n { print $c }' "$process_log"; }
 floor_ms="$(column_of floor 2 | median)"
@@ -391,6 +411,12 @@ for entry in "${map_rows[@]}"; do
     row "${entry%%|*}" "$(fmt "$(median_us "$qt_csv" "${entry%%|*}")")" "${entry#*|}"
 done
 
+echo "Lay tool over a height map, 199 gates, offscreen (microseconds; instructions under callgrind)"
+row "Lay/pointerMove/20x100" "$(fmt "$(median_us "$qt_csv" Lay/pointerMove/20x100)")" "<= 1000"
+row "  instructions per pointer move" "$(fmt "$lay_move_ir")" ""
+row "Lay/lay/100" "$(fmt "$(median_us "$qt_csv" Lay/lay/100)")" "<= 20000 (route panel open)"
+row "  instructions per run of 100 gates" "$(fmt "$lay_run_ir")" ""
+
 echo "Height map (microseconds)"
 row "HeightMap/loadPgm" "$(fmt "$(median_us "$height_csv" HeightMap/loadPgm)")" "<= 500"
 row "HeightMap/loadRaw" "$(fmt "$(median_us "$height_csv" HeightMap/loadRaw)")" "<= 500"
@@ -518,6 +544,10 @@ check_ir "driver's view: fly-through, slowest frame of 5 flights" "$flight_slowe
     "$flight_ir"
 check_ir "driver's view: first opening up to its first frame" "$first_open_us" 50000 us \
     "$first_open_ir"
+check "a pointer move drawing a 20-point line of 100 gates, repaint included ($(fmt "$lay_move_ir") instructions)" \
+    "$(median_us "$qt_csv" Lay/pointerMove/20x100)" 1000 us
+check "laying 100 gates with the map and the route panel open, repaint included ($(fmt "$lay_run_ir") instructions)" \
+    "$(median_us "$qt_csv" Lay/lay/100)" 20000 us
 check "start-up instructions to the first frame against the calibration" "$instruction_ratio" 0.95 x
 check "resident memory against the floor" "$memory_ratio" 1.12 x
 

@@ -14,6 +14,8 @@
 // - the marks of gates off the ground equal those worked out afresh;
 // - an entry the map editor wrote is one the map draws, its left post on the map, and its label
 //   one that an entry had (or a type's, for a gate that Enter plotted).
+// The Lay tool draws random lines in the same run: every gate it proposes is one the map can
+// draw, and every gate a run lays has its middle on the line, where a gate was proposed.
 
 #include "core/numbers.h"
 #include "fake_prompts.h"
@@ -22,6 +24,7 @@
 #include "map/ground_marks.h"
 #include "map/next_gate.h"
 #include "recording_surface.h"
+#include "ui/lay_tool.h"
 #include "ui/map_editor.h"
 
 #include <array>
@@ -170,25 +173,32 @@ void driveMapEditor(std::string_view text)
         const ViewPoint at { static_cast<unsigned char>(text[i + 1]) * 4.0,
             static_cast<unsigned char>(text[i + 2]) * 4.0 };
         const MapList which = s.optRace.isOn() ? MapList::Race : MapList::Other;
+        // Where the Lay tool's line would lay its gates, should this action lay them.
+        std::vector<LayStation> stations;
+        if (const auto *lay = dynamic_cast<const LayTool *>(&map.currentTool()))
+            stations = lay->line().stations(lay->spacing());
+        const int sizeBefore = (which == MapList::Race ? s.lstRace : s.lstOther).size();
         switch (op % 16) {
         case 0:
             map.press(at);
             break;
         case 1:
-        case 2:
             map.drag(at);
+            break;
+        case 2:
+            op & 16 ? map.doubleClick(at) : map.drag(at);
             break;
         case 3:
             map.release(at);
             break;
         case 4:
-            map.chooseTool(MapEditor::Tool::Edit);
+            map.chooseTool(op & 16 ? MapEditor::Tool::Lay : MapEditor::Tool::Edit);
             break;
         case 5:
             map.chooseTool(MapEditor::Tool::Place);
             break;
         case 6:
-            map.key(static_cast<MapKey>((op >> 4) % 7));
+            map.key(static_cast<MapKey>((op >> 4) % 9));
             break;
         case 7:
             map.setZoom(1 + (op >> 4) % 4);
@@ -212,7 +222,10 @@ void driveMapEditor(std::string_view text)
             (op & 16 ? s.optOther : s.optRace).turnOn();
             break;
         case 14:
-            map.hover(at);
+            if (op & 16)
+                map.setLaySpacing(static_cast<signed char>(text[i + 1]));
+            else
+                map.hover(at);
             break;
         default:
             map.wheel(static_cast<signed char>(text[i + 1]));
@@ -221,6 +234,38 @@ void driveMapEditor(std::string_view text)
         FUZZ_CHECK(map.statusLine().starts_with(map.currentTool().name()), "status \"%s\"",
             map.statusLine().c_str());
         checkMapEditor(map, seen, which);
+        if (const ToolSketch *sketch = map.sketch()) {
+            for (const GateGeometry &gate : sketch->gates)
+                checkGate(gate);
+        }
+        const GateList &list = which == MapList::Race ? s.lstRace : s.lstOther;
+        if (!stations.empty() && list.size() > sizeBefore && (op % 16 == 2 || op % 16 == 6)) {
+            FUZZ_CHECK(list.size() - sizeBefore <= static_cast<int>(stations.size()),
+                "%d gates laid from %zu proposed", list.size() - sizeBefore, stations.size());
+            for (int k = sizeBefore; k < list.size(); ++k) {
+                const auto gate = gateFromEntry(list.at(k));
+                FUZZ_CHECK(gate, "a laid entry the map cannot draw");
+                const MapPoint right = unwrappedRight(gate->left, gate->right);
+                const MapPoint middle { (gate->left.x + right.x) / 2,
+                    (gate->left.y + right.y) / 2 };
+                // Plot's wrap mirrors a right post between 255 and 256 (255.993 becomes 0.007),
+                // so a wrapped gate's middle is judged by its left post: half a radius from
+                // the point.
+                bool onLine = false;
+                for (const LayStation &station : stations) {
+                    const double half = std::hypot(
+                        station.middle.x - gate->left.x, station.middle.y - gate->left.y);
+                    onLine = onLine
+                        || std::hypot(station.middle.x - middle.x, station.middle.y - middle.y)
+                            < 2e-3
+                        || (gate->wrapped
+                            && (std::abs(half - 2.5) < 2e-3 || std::abs(half - 2) < 2e-3
+                                || std::abs(half - 1.5) < 2e-3));
+                }
+                FUZZ_CHECK(onLine, "laid gate %d's middle (%g, %g) is no proposed one", k, middle.x,
+                    middle.y);
+            }
+        }
         remember();
     }
 }

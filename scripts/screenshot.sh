@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Orvanel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Makes docs/orvanel.png, docs/track_map.png, docs/route_panel.png and docs/driver_view.png:
-# builds the program, runs it in an X server of its own (Xvfb) over a generated height map (a
-# valley with a road), plots a few race and non-race gates through the keyboard and the mouse,
-# and grabs the window, then the track map beside it with a few more gates placed on the road
-# from the map, then the map window with the route panel opened beside the map (Ctrl+R) and its
-# first finding chosen, then the driver's view (Ctrl+D) from race gate 7 on the road.
+# Makes docs/orvanel.png, docs/track_map.png, docs/route_panel.png, docs/lay_tool.png and
+# docs/driver_view.png: builds the program, runs it in an X server of its own (Xvfb) over a
+# generated height map (a valley with a road), plots a few race and non-race gates through the
+# keyboard and the mouse, and grabs the window, then the track map beside it with a few more
+# gates placed on the road from the map, then the map window with the route panel opened beside
+# the map (Ctrl+R) and its first finding chosen; then, over a fresh track, the Lay tool drawing a
+# line along the road; last, over a track up the road, the driver's view (Ctrl+D) at race gate 9.
 #
 #   scripts/screenshot.sh [BUILD_DIR]     (default build/screenshot)
 set -euo pipefail
@@ -16,6 +17,7 @@ build="${1:-$root/build/screenshot}"
 out="$root/docs/orvanel.png"
 map_out="$root/docs/track_map.png"
 route_out="$root/docs/route_panel.png"
+lay_out="$root/docs/lay_tool.png"
 driver_out="$root/docs/driver_view.png"
 
 bash "$root/scripts/install-deps.sh"
@@ -122,6 +124,34 @@ wait_until shows_colours "$map" "900,32 48 141 199 the chosen row" \
 kill "$app_pid"
 wait "$app_pid" || true
 app_pid=""
+# The Lay tool over a fresh track: five points clicked along the road, the pointer on towards
+# the next; the line, its leg to the pointer and the gates it would lay are drawn dashed.
+start_program --heightmap "$work/valley.png"
+window="$(require_window Orvanel 30 'no window "Orvanel" appeared')"
+map="$(require_window "Track map" 10 '--heightmap opened no window "Track map"')"
+xdotool windowfocus --sync "$map"
+keys l
+road() { awk -v y="$1" 'BEGIN { printf "%d", 2 * (128 + 34 * sin(y / 37) + 8 * sin(y / 11)) }'; }
+for y in 12 50 88 126 164; do
+    xdotool mousemove --window "$map" "$(road "$y")" $((2 * y)) click 1
+done
+xdotool mousemove --window "$map" "$(road 200)" 400
+# The last point's mark drawn in the line's colour (pink: red and blue high, green lower).
+point_drawn() {
+    local x points=() dx dy
+    x="$(road 164)"
+    for dx in -2 -1 0 1 2; do
+        for dy in -2 -1 0 1 2; do points+=("$((x + dx)),$((328 + dy))"); done
+    done
+    "$grab" "$map" - "${points[@]}" 2>/dev/null | cut -d' ' -f2- |
+        awk '$1 >= 200 && $3 >= 200 && $2 < 180 { found = 1 } END { exit !found }'
+}
+wait_until point_drawn || { echo "the Lay tool drew no line" >&2; exit 1; }
+wait_until status_written || { echo "the track map has no status line" >&2; exit 1; }
+"$grab" "$map" "$lay_out"
+kill "$app_pid"
+wait "$app_pid" || true
+app_pid=""
 
 # The driver's view over the sample track, in a second run: race gates across the road every 16
 # rows from the bottom of the map up, each on the ground at its left post. Ctrl+D in the map
@@ -168,4 +198,4 @@ sleep 1
 kill "$app_pid"
 wait "$app_pid" || true
 app_pid=""
-echo "wrote $out, $map_out, $route_out and $driver_out"
+echo "wrote $out, $map_out, $route_out, $lay_out and $driver_out"

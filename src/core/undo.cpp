@@ -11,6 +11,10 @@ namespace {
 void snapshot(EditorState &s, const GateList &list, std::int16_t count,
     std::vector<std::string> &slots, std::int16_t &undoCount)
 {
+    if (s.snapshotsHeld) {
+        s.mnuUndo.setEnabled(true);
+        return;
+    }
     const auto n = static_cast<std::size_t>(count > 0 ? count : 0);
     if (slots.size() < n)
         slots.resize(n);

@@ -7,6 +7,7 @@
 #include "core/numbers.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace orvanel {
 
@@ -74,6 +75,28 @@ std::optional<std::string> turnedEntry(std::string_view entry, int heading)
     const double radius = std::hypot(right.x - left.x, right.y - left.y);
     const GateResult result = calculateGate(heading, left.x, left.y, 0, radius);
     const GateTexts texts = formatGate(result, heading, left.x, left.y, radius);
+    return line(
+        texts.X1val, texts.Y1val, texts.X2val, texts.Y2val, e->tail.elevation, e->tail.label);
+}
+
+std::optional<std::string> turnedAboutEntry(std::string_view entry)
+{
+    const auto e = editable(entry);
+    if (!e)
+        return std::nullopt;
+    const MapPoint oldLeft = e->gate.left;
+    const MapPoint oldRight = unwrappedRight(oldLeft, e->gate.right);
+    const double dx = oldRight.x - oldLeft.x;
+    const double dy = oldRight.y - oldLeft.y;
+    // The heading Plot gave it: the right post lies along (sin a, cos a) from the left one.
+    const long heading = std::lround(std::atan2(dx, dy) * 180 / std::numbers::pi) + 180;
+    const int turned = static_cast<int>(((heading % 360) + 360) % 360);
+    const MapPoint left = e->gate.right;
+    if (!onMap(left.x) || !onMap(left.y))
+        return std::nullopt;
+    const double radius = std::hypot(dx, dy);
+    const GateResult result = calculateGate(turned, left.x, left.y, 0, radius);
+    const GateTexts texts = formatGate(result, turned, left.x, left.y, radius);
     return line(
         texts.X1val, texts.Y1val, texts.X2val, texts.Y2val, e->tail.elevation, e->tail.label);
 }

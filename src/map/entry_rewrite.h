@@ -23,6 +23,11 @@ std::optional<std::string> movedEntry(std::string_view entry, double dx, double 
 // towards +X), at the distance between the posts; the elevation kept.
 std::optional<std::string> turnedEntry(std::string_view entry, int heading);
 
+// The gate turned about: the old right post (where the entry has it) becomes the left post,
+// the heading turns by 180 degrees from the old one in whole degrees, the radius and the
+// elevation are kept. Nothing where the old right post is no left post the fields could hold.
+std::optional<std::string> turnedAboutEntry(std::string_view entry);
+
 // The posts kept; the elevation that of the ground's grey level, Round(grey / 16, 2) in the
 // pattern "00.00".
 std::optional<std::string> groundedEntry(std::string_view entry, std::uint8_t grey);

@@ -72,6 +72,9 @@ struct EditorState
     std::vector<std::string> RaceUndoList = std::vector<std::string>(undoSlots);
     std::int16_t OtherUndoCount = 0;
     std::vector<std::string> OtherUndoList = std::vector<std::string>(undoSlots);
+    // While set, a change keeps the snapshots as they are: a run of Plots that one Undo takes
+    // back whole has taken its one snapshot before its first gate.
+    bool snapshotsHeld = false;
 
     // Scan position of the input filter, shared by every (nested) run.
     std::int32_t TxtPos = 0;

@@ -412,6 +412,13 @@ const char *findingKindName(FindingKind kind)
     return "";
 }
 
+std::string findingKindTip(FindingKind kind)
+{
+    if (kind == FindingKind::Facing)
+        return "Facing: F in the Edit tool turns the selected gate about";
+    return findingKindName(kind);
+}
+
 RouteAnalysis analyseRoute(const RouteInput &input)
 {
     RouteAnalysis result { {}, ElevationProfile(input.race, input.ground) };

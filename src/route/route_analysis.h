@@ -28,6 +28,8 @@ enum class FindingKind {
 
 // The user's name of a kind: "Crossing route".
 const char *findingKindName(FindingKind kind);
+// A row's tooltip: the kind's name, and for a gate facing away how to turn it about.
+std::string findingKindTip(FindingKind kind);
 
 // One mistake of the route, with the gates it concerns (one or two, none for the note that a
 // kind has more findings than are listed) and the text the check shows.

@@ -32,6 +32,8 @@ public:
         bool choosable() const { return kind.has_value(); }
         // What hovering the row names; empty for "No findings".
         const char *kindName() const { return kind ? findingKindName(*kind) : ""; }
+        // The row's tooltip: its kind's name, and for a gate facing away how to turn it.
+        std::string tip() const { return kind ? findingKindTip(*kind) : std::string(); }
     };
 
     // Whether a list takes input, so that a gate chosen in it is selected there.

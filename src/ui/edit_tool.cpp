@@ -97,6 +97,18 @@ bool EditTool::moveSelected(double dx, double dy)
     return true;
 }
 
+bool EditTool::turnSelectedAbout()
+{
+    const MapList current = m_map.trackMap().currentList();
+    const GateList &list = m_map.trackMap().list(current);
+    const int selected = list.selected();
+    if (selected < 0 || m_grab)
+        return false;
+    if (const auto line = turnedAboutEntry(list.at(selected)))
+        m_map.rewriteEntry(current, selected, *line);
+    return true;
+}
+
 bool EditTool::key(MapKey key)
 {
     switch (key) {
@@ -113,6 +125,10 @@ bool EditTool::key(MapKey key)
             return false;
         m_map.editor().choosePopupEntry(PopupEntry::mnuDel);
         return true;
+    case MapKey::F:
+        return turnSelectedAbout();
+    case MapKey::Backspace:
+        return false;
     case MapKey::Left:
         return moveSelected(-1, 0);
     case MapKey::Right:

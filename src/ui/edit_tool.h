@@ -12,8 +12,8 @@ namespace orvanel {
 
 // Moves and turns the gates that stand on the map. Dragging a left post moves the whole gate,
 // dragging a right post turns it about its left post; the release rewrites the entry, Escape
-// during the drag drops it. The arrows move the selected gate a cell, Delete deletes it. Only
-// the list that takes input is edited.
+// during the drag drops it. The arrows move the selected gate a cell, F turns it about, Delete
+// deletes it. Only the list that takes input is edited.
 class EditTool final : public MapTool
 {
 public:
@@ -44,6 +44,8 @@ private:
     };
 
     bool moveSelected(double dx, double dy);
+    // F: the selected gate's posts swap places, its heading turns by 180 degrees.
+    bool turnSelectedAbout();
 
     MapToolHost &m_map;
     std::optional<Grab> m_grab;

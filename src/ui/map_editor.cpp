@@ -4,6 +4,7 @@
 
 #include "core/undo.h"
 #include "edit_tool.h"
+#include "lay_tool.h"
 #include "map/entry_rewrite.h"
 #include "place_tool.h"
 
@@ -37,6 +38,7 @@ MapEditor::MapEditor(Editor &editor, Prompts &prompts, TrackHeightMap::ImageDeco
 {
     m_tools[toolSlot(Tool::Place)] = std::make_unique<PlaceTool>(*this);
     m_tools[toolSlot(Tool::Edit)] = std::make_unique<EditTool>(*this);
+    m_tools[toolSlot(Tool::Lay)] = std::make_unique<LayTool>(*this);
     m_marks.reset(heightMap(), m_map);
 
     // Connected after the track map's own subscriptions, so its layers have followed the change.
@@ -97,6 +99,31 @@ void MapEditor::runPlot()
         m_editor.plot();
 }
 
+void MapEditor::runAction(const std::function<void()> &steps)
+{
+    if (m_runAction)
+        m_runAction(steps);
+    else
+        steps();
+}
+
+int MapEditor::laySpacing() const
+{
+    return static_cast<const LayTool &>(*m_tools[toolSlot(Tool::Lay)]).spacing();
+}
+
+void MapEditor::setLaySpacing(int cells)
+{
+    const Editor::Action action(m_editor);
+    static_cast<LayTool &>(tool(Tool::Lay)).setSpacing(cells);
+}
+
+void MapEditor::doubleClick(ViewPoint at)
+{
+    const Editor::Action action(m_editor);
+    tool(m_tool).doubleClick(at);
+}
+
 void MapEditor::press(ViewPoint at)
 {
     const Editor::Action action(m_editor);
@@ -135,7 +162,8 @@ void MapEditor::hover(ViewPoint at)
     const Editor::Action action(m_editor);
     m_pointer = m_zoom.toMap(at);
     m_hovered = m_map.gateAt(m_zoom, at);
-    notify(MapUpdate::Status);
+    // A tool that draws to the pointer draws again; else only the status line is new.
+    notify(tool(m_tool).hover(at) ? MapUpdate::Preview | MapUpdate::Status : MapUpdate::Status);
 }
 
 void MapEditor::leave()
@@ -157,7 +185,7 @@ void MapEditor::chooseTool(Tool which)
     const Editor::Action action(m_editor);
     if (which == m_tool)
         return;
-    tool(m_tool).cancel();
+    tool(m_tool).putDown();
     m_tool = which;
     m_toolNote.clear();
     notify(MapUpdate::Tool);

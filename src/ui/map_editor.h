@@ -70,7 +70,7 @@ enum class MapMenu { None, Popup, GroundMenu };
 class MapEditor : public MapToolHost
 {
 public:
-    enum class Tool { Place, Edit };
+    enum class Tool { Place, Edit, Lay };
 
     // plot runs Plot as the main window's Enter does; none runs the editor's own.
     MapEditor(Editor &editor, Prompts &prompts, TrackHeightMap::ImageDecoder decoder,
@@ -93,6 +93,8 @@ public:
     void press(ViewPoint at);
     void drag(ViewPoint at);
     void release(ViewPoint at);
+    // The second press of a double click of the left button, in place of its press.
+    void doubleClick(ViewPoint at);
     // The window opens what comes back; a gate of the list that takes input is selected first.
     MapMenu rightClick(ViewPoint at);
     // The pointer over the view, without a button; leave when it has left it.
@@ -107,6 +109,9 @@ public:
     Tool tool() const { return m_tool; }
     const MapTool &currentTool() const { return *m_tools[toolSlot(m_tool)]; }
     void chooseTool(Tool tool);
+    // The Lay tool's spacing between gates, in cells (4 to 128).
+    int laySpacing() const;
+    void setLaySpacing(int cells);
 
     // Each returns whether the zoom changed; it stays within 1 to 4.
     bool setZoom(int zoom);
@@ -139,6 +144,8 @@ public:
     std::string gateTip(ViewPoint at) const;
     // The gate the current tool would leave, drawn dashed.
     std::optional<GateGeometry> preview() const { return currentTool().preview(); }
+    // The line and gates the current tool draws dashed; nothing for none.
+    const ToolSketch *sketch() const { return currentTool().sketch(); }
 
     // The route's check: its rows, the gate chosen from it and its marks on the map, over the
     // route model, which is built when the check is first shown.
@@ -162,6 +169,11 @@ public:
     // What the tools write into the status line; empty for nothing.
     void setToolNote(std::string note) override;
     void runPlot() override;
+    // How the window runs one action of the user's (what it does after each); none runs the
+    // steps alone.
+    using ActionRunner = std::function<void(const std::function<void()> &)>;
+    void setActionRunner(ActionRunner run) { m_runAction = std::move(run); }
+    void runAction(const std::function<void()> &steps) override;
     // Something a tool shows changed.
     void toolChanged() override { notify(MapUpdate::Preview); }
 
@@ -170,7 +182,7 @@ public:
     Signal<MapUpdate> changed;
 
 private:
-    static std::size_t toolSlot(Tool tool) { return tool == Tool::Place ? 0 : 1; }
+    static std::size_t toolSlot(Tool tool) { return static_cast<std::size_t>(tool); }
     void heightMapChanged();
     // A cause of the update the current action sends when it ends.
     void notify(MapUpdate update);
@@ -180,11 +192,12 @@ private:
     Editor &m_editor;
     Prompts &m_prompts;
     std::function<void()> m_plot;
+    ActionRunner m_runAction;
     MapZoom m_zoom;
     TrackHeightMap m_heightMap;
     TrackMap m_map;
     GroundMarks m_marks;
-    std::unique_ptr<MapTool> m_tools[2];
+    std::unique_ptr<MapTool> m_tools[3];
     Tool m_tool = Tool::Place;
     std::optional<MapPoint> m_pointer;
     std::optional<GateRef> m_hovered;

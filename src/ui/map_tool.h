@@ -7,8 +7,10 @@
 #include "map/map_zoom.h"
 #include "map/track_map.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orvanel {
 
@@ -16,7 +18,19 @@ class Editor;
 class GateList;
 
 // The keys the map takes besides the zoom.
-enum class MapKey { Enter, Escape, Delete, Left, Right, Up, Down };
+enum class MapKey { Enter, Escape, Delete, Backspace, Left, Right, Up, Down, F };
+
+// What a tool draws dashed over the map besides one gate: a line through points, its last leg
+// on to the pointer, and the gates it would lay.
+struct ToolSketch
+{
+    std::vector<MapPoint> line;
+    std::optional<MapPoint> pointer;
+    std::vector<GateGeometry> gates;
+    // One more whenever the line or its gates change (not the pointer), so that a view may
+    // keep its picture of them until then.
+    int generation = 0;
+};
 
 // What a tool may see of the map and do to it: the tools stand below the map editor, which holds
 // them, and reach it only through this.
@@ -39,6 +53,8 @@ public:
     virtual void setToolNote(std::string note) = 0;
     // Plot, as the main window's Enter runs it.
     virtual void runPlot() = 0;
+    // Runs the steps as one action of the user's (so Plots inside it, say).
+    virtual void runAction(const std::function<void()> &steps) = 0;
     // Something the tool shows changed.
     virtual void toolChanged() = 0;
 
@@ -64,9 +80,17 @@ public:
     virtual bool key(MapKey key) = 0;
     // The drag ends without a change, as when the tool is put down for another.
     virtual void cancel() = 0;
+    // Another tool is chosen.
+    virtual void putDown() { cancel(); }
+    // The second press of a double click, in place of its press.
+    virtual void doubleClick(ViewPoint at) { press(at); }
+    // The pointer over the map without a button; whether what the tool draws changed.
+    virtual bool hover(ViewPoint) { return false; }
 
     // The gate as the drag would leave it, drawn dashed over the map.
     virtual std::optional<GateGeometry> preview() const { return std::nullopt; }
+    // What else it draws dashed; nothing for none.
+    virtual const ToolSketch *sketch() const { return nullptr; }
 };
 
 } // namespace orvanel

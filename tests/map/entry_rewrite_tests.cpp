@@ -80,6 +80,49 @@ TEST(EntryRewrite, TurnedEntryKeepsTheRadiusAndTakesWholeDegrees)
     }
 }
 
+TEST(EntryRewrite, TurnedAboutEntrySwapsThePostsAndTurnsTheHeadingBy180)
+{
+    // Entries as Plot writes them from the left post (10, 20), radius 5, at each heading.
+    const struct
+    {
+        const char *name;
+        const char *entry;
+        Line turned;
+    } cases[] = {
+        { "heading 0", "010.000 020.000  010.000 025.000  06.25 BANNER3 CHKPOLE",
+            "010.000 025.000  010.000 020.000  06.25 BANNER3 CHKPOLE" },
+        { "heading 90", "010.000 020.000  015.000 020.000  06.25 BANNER3 CHKPOLE",
+            "015.000 020.000  010.000 020.000  06.25 BANNER3 CHKPOLE" },
+        // 181 + 180 is 361, heading 1: the new right post comes back to the old left post.
+        { "heading 181", "010.000 020.000  009.913 015.001  06.25 BANNER2 CHKPOLE",
+            "009.913 015.001  010.000 020.000  06.25 BANNER2 CHKPOLE" },
+        { "heading 359", "010.000 020.000  009.913 024.999  00.00 BANNERS STRPOLE",
+            "009.913 024.999  010.000 020.000  00.00 BANNERS STRPOLE" },
+        // Heading 90 from x 251: the right post at 256 was wrapped to 0. Turned about, the
+        // left post stands at 0 and the right post at -5 wraps to 251 again.
+        { "wrapped at the edge", "251.000 010.000  000.000 010.000  00.62 BANNER3 CHKPOLE",
+            "000.000 010.000  251.000 010.000  00.62 BANNER3 CHKPOLE" },
+        { "wrapped below 0", "002.000 020.000  253.000 020.000  06.25 BANNER3 CHKPOLE",
+            "253.000 020.000  002.000 020.000  06.25 BANNER3 CHKPOLE" },
+        { "loaded texts kept", "10 20 15 20 6 my  label ",
+            "015.000 020.000  010.000 020.000  6 my  label " },
+        // A right post at 256 would be a left post the fields cannot hold.
+        { "right post at 256", "251.000 010.000  256.000 010.000  00.62 BANNER3 CHKPOLE",
+            std::nullopt },
+        { "no elevation", "010.000 020.000  015.000 020.000  BANNER3 CHKPOLE", std::nullopt },
+        { "not drawn", "junk", std::nullopt },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Line turned = turnedAboutEntry(c.entry);
+        EXPECT_EQ(turned, c.turned);
+        // Twice turned about is the gate as it was, where the entry is Plot's.
+        if (turned && std::string_view(c.name).starts_with("heading")) {
+            EXPECT_EQ(turnedAboutEntry(*turned), c.entry);
+        }
+    }
+}
+
 TEST(EntryRewrite, GroundedEntryTakesTheElevationOfTheGrey)
 {
     const struct

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QWheelEvent>
@@ -94,6 +95,60 @@ TEST_F(MapEditorWindow, ToolBarHoldsPlaceAndEditAsExclusiveToolsChosenByTheirKey
     QAccessibleInterface *read = QAccessible::queryAccessibleInterface(statusLine);
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->text(QAccessible::Name), status());
+}
+
+TEST_F(MapEditorWindow, LayDrawsTheLineDashedLaysOnEnterAndShowsItsSpacingOnlyThen)
+{
+    QAction *lay = tool("toolLay");
+    auto *spacing = map->findChild<QSpinBox *>("laySpacing");
+    ASSERT_TRUE(lay && spacing);
+    auto *bar = map->findChild<QToolBar *>("mapTools");
+    // After Edit in the tool bar.
+    const QList<QAction *> actions = bar->actions();
+    EXPECT_EQ(actions.indexOf(lay), actions.indexOf(tool("toolEdit")) + 1);
+    EXPECT_EQ(bar->widgetForAction(lay)->accessibleName(), "Lay tool");
+    EXPECT_FALSE(spacing->accessibleName().isEmpty());
+    EXPECT_EQ(spacing->value(), 32);
+    EXPECT_EQ(spacing->minimum(), 4);
+    EXPECT_EQ(spacing->maximum(), 128);
+    EXPECT_FALSE(spacing->isVisible());
+
+    activate(map);
+    QTest::keyClick(map, Qt::Key_L);
+    EXPECT_TRUE(lay->isChecked());
+    // The tool bar lays its widgets out when events are next handled.
+    QTRY_VERIFY(spacing->isVisible());
+    EXPECT_TRUE(status().startsWith("Lay")) << status().toStdString();
+    spacing->setValue(50);
+    EXPECT_EQ(map->mapEditor().laySpacing(), 50);
+
+    // At zoom 2: the line from (50, 50) to (150, 50) proposes gates at x 50, 100 and 150.
+    for (const QPointF at : { QPointF(100, 100), QPointF(300, 100) }) {
+        mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    }
+    const QColor lineColour = canvas->grab().toImage().pixelColor(150, 100);
+    EXPECT_NE(lineColour, canvas->grab().toImage().pixelColor(150, 140)) << "no line drawn";
+    EXPECT_EQ(state().lstRace.size(), 0) << "nothing laid before Enter";
+    QTest::keyClick(map, Qt::Key_Backspace);
+    mouse(QEvent::MouseButtonPress, { 300, 100 }, Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, { 300, 100 }, Qt::LeftButton, Qt::NoButton);
+    QTest::keyClick(map, Qt::Key_Return);
+    ASSERT_EQ(list("lstRace")->count(), 3);
+    EXPECT_EQ(list("lstRace")->item(1)->text(),
+        "100.000 047.500  100.000 052.500  00.00 BANNER3 CHKPOLE");
+    EXPECT_EQ(field("chkCount")->text(), "3 0");
+    EXPECT_TRUE(status().contains("Laid 3 gates")) << status().toStdString();
+    EXPECT_EQ(canvas->grab().toImage().pixelColor(200, 95), raceBlue);
+
+    // Another tool hides the spacing again.
+    QTest::keyClick(map, Qt::Key_E);
+    QTRY_VERIFY(!spacing->isVisible());
+    // F in the Edit tool turns the selected gate about.
+    state().lstRace.select(1);
+    QTest::keyClick(map, Qt::Key_F);
+    EXPECT_EQ(list("lstRace")->item(1)->text(),
+        "100.000 052.500  100.000 047.500  00.00 BANNER3 CHKPOLE");
 }
 
 TEST_F(MapEditorWindow, EditDragsAGateDrawsItDashedAndRewritesItsEntry)

@@ -121,11 +121,13 @@ TEST_F(RoutePanelTest, TheNoFindingsRowCannotBeSelected)
     clickRow(&panel->check(), 0);
     EXPECT_TRUE(choices.empty());
     EXPECT_EQ(state().lstRace.selected(), -1);
-    // Rows with findings can be, and show their kind on hovering.
+    // Rows with findings can be, and show their kind on hovering; a gate facing away tells how
+    // to turn it about.
     setRace({ gate(100, 100, 0, pole), gate(120, 100, 180) });
     ASSERT_EQ(checkRows(), Rows { "Race gate 2 faces away from the route" });
     EXPECT_TRUE(panel->check().item(0)->flags() & Qt::ItemIsSelectable);
-    EXPECT_EQ(panel->check().item(0)->toolTip(), "Facing");
+    EXPECT_EQ(panel->check().item(0)->toolTip(),
+        "Facing: F in the Edit tool turns the selected gate about");
 }
 
 TEST_F(RoutePanelTest, AHiddenPanelAnalysesNothingUntilShownAgain)

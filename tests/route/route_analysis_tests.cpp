@@ -395,5 +395,16 @@ TEST(SegmentGrid, VisitsEachPairOnceAndStopsWhenAsked)
     EXPECT_EQ(calls, 2);
 }
 
+TEST(RouteAnalysis, EachKindsTipIsItsNameAndFacingTellsHowToTurnTheGate)
+{
+    for (const FindingKind kind : { FindingKind::NotDrawn, FindingKind::StartPole,
+             FindingKind::StackedGates, FindingKind::CrossingGates, FindingKind::CrossingRoute,
+             FindingKind::OffGround, FindingKind::BuriedLeg }) {
+        EXPECT_EQ(findingKindTip(kind), findingKindName(kind));
+    }
+    EXPECT_EQ(findingKindTip(FindingKind::Facing),
+        "Facing: F in the Edit tool turns the selected gate about");
+}
+
 } // namespace
 } // namespace orvanel

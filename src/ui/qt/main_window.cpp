@@ -364,6 +364,9 @@ MapEditor &MainWindow::mapEditor()
         // Enter on the map plots as Enter here does.
         m_mapEditor = std::make_unique<MapEditor>(
             m_editor, m_prompts, readHeightMapImage, [this] { m_cmdPLOT->click(); });
+        // A run of the map's (the Lay tool's gates) is one action, as a Plot here is.
+        m_mapEditor->setActionRunner(
+            [this](const std::function<void()> &steps) { runAction(steps); });
     }
     return *m_mapEditor;
 }

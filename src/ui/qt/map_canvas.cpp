@@ -34,6 +34,8 @@ constexpr QColor ground(150, 150, 150);
 constexpr QColor gridLine(132, 132, 132);
 constexpr QColor highlight(255, 255, 0);
 constexpr QColor routeColour(70, 70, 210);
+// The line the Lay tool draws: bright over the grey ground and every height map.
+constexpr QColor sketchColour(255, 120, 255);
 constexpr int gridStep = 16;
 constexpr double postRadius = 3;
 constexpr int spriteHalf = 6;
@@ -353,6 +355,46 @@ void MapCanvas::paintEvent(QPaintEvent *)
     }
     if (const auto preview = m_map.preview())
         paintDashedGate(painter, *preview, m_map.trackMap().currentList());
+    if (const ToolSketch *sketch = m_map.sketch())
+        paintSketch(painter, *sketch);
+}
+
+void MapCanvas::paintSketch(QPainter &painter, const ToolSketch &sketch)
+{
+    const MapList which = m_map.trackMap().currentList();
+    const QSize pixels = QSize(zoom().viewSize(), zoom().viewSize()) * devicePixelRatioF();
+    // The line and its gates are kept in a picture of their own until they change: a pointer
+    // move draws only the last leg on to the pointer over it.
+    if (m_sketchPicture.size() != pixels || m_sketchGeneration != sketch.generation
+        || m_sketchList != which) {
+        if (m_sketchPicture.size() != pixels) {
+            m_sketchPicture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            m_sketchPicture.setDevicePixelRatio(devicePixelRatioF());
+        }
+        m_sketchPicture.fill(Qt::transparent);
+        QPainter kept(&m_sketchPicture);
+        kept.setRenderHint(QPainter::Antialiasing);
+        std::vector<QPointF> points;
+        points.reserve(sketch.line.size());
+        for (const MapPoint &p : sketch.line)
+            points.push_back(shown(zoom(), p));
+        kept.setBrush(Qt::NoBrush);
+        kept.setPen(QPen(sketchColour, 1.5, Qt::DashLine));
+        kept.drawPolyline(points.data(), static_cast<int>(points.size()));
+        // The points themselves, small, so that Backspace shows what it takes back.
+        kept.setPen(QPen(sketchColour, 1));
+        for (const QPointF &p : points)
+            kept.drawRect(QRectF(p.x() - 2, p.y() - 2, 4, 4));
+        for (const GateGeometry &gate : sketch.gates)
+            paintDashedGate(kept, gate, which);
+        m_sketchGeneration = sketch.generation;
+        m_sketchList = which;
+    }
+    painter.drawImage(0, 0, m_sketchPicture);
+    if (sketch.pointer && !sketch.line.empty()) {
+        painter.setPen(QPen(sketchColour, 1, Qt::DotLine));
+        painter.drawLine(shown(zoom(), sketch.line.back()), shown(zoom(), *sketch.pointer));
+    }
 }
 
 void MapCanvas::paintDashedGate(QPainter &painter, const GateGeometry &gate, MapList which) const
@@ -649,6 +691,16 @@ void MapCanvas::mousePressEvent(QMouseEvent *event)
     default:
         QWidget::mousePressEvent(event);
     }
+}
+
+void MapCanvas::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    m_map.doubleClick(viewPoint(event->position()));
 }
 
 void MapCanvas::openMenu(MapMenu menu, ViewPoint at)

@@ -71,6 +71,7 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
@@ -100,6 +101,8 @@ private:
         QPainter &painter, std::optional<MapList> only = std::nullopt, int from = 0) const;
     void paintNumber(QPainter &painter, QPoint at, std::size_t number) const;
     void paintDashedGate(QPainter &painter, const GateGeometry &gate, MapList which) const;
+    // A tool's line, its leg on to the pointer and the gates it would lay, dashed.
+    void paintSketch(QPainter &painter, const ToolSketch &sketch);
 
     MapEditor &m_map;
     QMenu &m_popup;
@@ -126,6 +129,10 @@ private:
     QImage m_highlight;
     QImage m_markSprite;
     std::array<QImage, 10> m_digits; // the race numbers, digit by digit
+    // A tool's line and gates, as they were at that generation of theirs, for that list.
+    QImage m_sketchPicture;
+    int m_sketchGeneration = -1;
+    MapList m_sketchList = MapList::Race;
 };
 
 } // namespace orvanel

@@ -5,6 +5,7 @@
 #include "driver_view.h"
 #include "dropped_files.h"
 #include "latin1.h"
+#include "map/lay_line.h"
 #include "map_canvas.h"
 #include "profile_view.h"
 #include "route_marks.h"
@@ -30,6 +31,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -117,6 +119,22 @@ MapWindow::MapWindow(MapEditor &map, QMenu &popup, QWidget *parent)
         "Edit (E): drag a left post to move a gate, a right post to turn it; arrows move the "
         "selected gate, Delete deletes it",
         MapEditor::Tool::Edit);
+    m_lay = addTool("toolLay", "Lay", Qt::Key_L,
+        "Lay (L): clicks draw a line, Enter or a double click lays gates along it every "
+        "spacing; Backspace takes the last point back, Escape drops the line",
+        MapEditor::Tool::Lay);
+    auto *spacing = new QSpinBox(m_toolBar);
+    spacing->setObjectName("laySpacing");
+    spacing->setAccessibleName(QStringLiteral("Lay spacing in cells"));
+    spacing->setToolTip(QStringLiteral("The cells between the gates the Lay tool lays"));
+    spacing->setRange(LayLine::minSpacing, LayLine::maxSpacing);
+    spacing->setValue(m_map.laySpacing());
+    spacing->setSuffix(QStringLiteral(" cells"));
+    // Typing into it must not take the map's keys (Enter lays, Backspace takes a point back).
+    spacing->setFocusPolicy(Qt::ClickFocus);
+    connect(
+        spacing, &QSpinBox::valueChanged, this, [this](int cells) { m_map.setLaySpacing(cells); });
+    m_laySpacing = m_toolBar->addWidget(spacing);
     m_toolBar->addSeparator();
     m_route = m_toolBar->addAction(QStringLiteral("Route"));
     m_route->setObjectName("toolRoute");
@@ -230,11 +248,14 @@ void MapWindow::mapChanged(MapUpdate update)
 
 void MapWindow::showTool()
 {
-    const bool place = m_map.tool() == MapEditor::Tool::Place;
+    const MapEditor::Tool tool = m_map.tool();
     const QSignalBlocker blockPlace(m_place);
     const QSignalBlocker blockEdit(m_edit);
-    m_place->setChecked(place);
-    m_edit->setChecked(!place);
+    const QSignalBlocker blockLay(m_lay);
+    m_place->setChecked(tool == MapEditor::Tool::Place);
+    m_edit->setChecked(tool == MapEditor::Tool::Edit);
+    m_lay->setChecked(tool == MapEditor::Tool::Lay);
+    m_laySpacing->setVisible(tool == MapEditor::Tool::Lay);
 }
 
 void MapWindow::showRoute()
@@ -425,6 +446,13 @@ void MapWindow::keyPressEvent(QKeyEvent *event)
         break;
     case Qt::Key_Delete:
         mapKey = MapKey::Delete;
+        break;
+    case Qt::Key_Backspace:
+        mapKey = MapKey::Backspace;
+        break;
+    case Qt::Key_F:
+        if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            mapKey = MapKey::F;
         break;
     case Qt::Key_Left:
         mapKey = MapKey::Left;

@@ -83,6 +83,8 @@ private:
     QToolBar *m_toolBar = nullptr;
     QAction *m_place = nullptr;
     QAction *m_edit = nullptr;
+    QAction *m_lay = nullptr;
+    QAction *m_laySpacing = nullptr; // the spin box's place in the tool bar
     QAction *m_route = nullptr;
     QAction *m_driver = nullptr;
     QHBoxLayout *m_mapRow = nullptr; // the map, and the route panel beside it once shown

@@ -107,7 +107,7 @@ void RoutePanel::refresh()
     const std::vector<RouteCheck::Row> &rows = m_check.rows();
     const Qt::ItemFlags choosable = QListWidgetItem().flags();
     const auto describe = [choosable](QListWidgetItem &item, const RouteCheck::Row &row) {
-        item.setToolTip(row.kind ? QString::fromLatin1(row.kindName()) : QString());
+        item.setToolTip(toQString(row.tip()));
         const Qt::ItemFlags flags = row.choosable() ? choosable : Qt::ItemFlags(Qt::ItemIsEnabled);
         if (item.flags() != flags)
             item.setFlags(flags);
