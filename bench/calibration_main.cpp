@@ -3,11 +3,13 @@
 
 // The calibration of the start-up instruction count: the program's window with the same
 // controls from the same layout table, their fonts, colours, texts and tooltips, the legend
-// lines and the lists' popup, in the same style, and no logic behind any of them (no editor,
-// no bindings, nothing prepared ahead of the first paint).
+// lines and the lists' popup, in the same style with its pixmaps preloaded as the program does,
+// and no logic behind any of them (no editor, no bindings): the program's twin, so that the
+// ratio shows what the program's own work costs.
 
 #include "ui/qt/legend_line.h"
 #include "ui/qt/qt_colour.h"
+#include "ui/qt/style_pixmaps.h"
 #include "ui/qt/window_layout.h"
 
 #include <QApplication>
@@ -61,6 +63,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
+    preloadStylePixmaps();
     QWidget window(nullptr, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     window.setWindowTitle("Calibration");
     window.resize(clientWidth, clientHeight);

@@ -283,49 +283,6 @@ void routePlot(benchmark::State &state)
 }
 BENCHMARK(routePlot)->Name("Route/plotClick/199")->UseManualTime();
 
-constexpr int countedPlots = 20;
-
-// One Plot of the two above, not inlined, so that callgrind can count only its instructions
-// (--toggle-collect): a figure of the work per Plot that does not move with the machine.
-[[gnu::noinline]] void countedPlot(QPushButton &cmdPLOT)
-{
-    cmdPLOT.click();
-    settle();
-}
-
-// The counted Plots, each undone uncounted, after a few to warm the windows up; for make bench
-// under callgrind, and left out of the timed run.
-void countPlots(benchmark::State &state, bool route)
-{
-    GroundedWindow w(199);
-    if (route)
-        w.map().showRoute(true);
-    settle();
-    auto *cmdPLOT = w.window.findChild<QPushButton *>("cmdPLOT");
-    auto *mnuUndo = w.window.findChild<QAction *>("mnuUndo");
-    if (!cmdPLOT || !mnuUndo)
-        std::abort();
-    const auto plotAndUndo = [&](bool counted) {
-        if (counted) {
-            countedPlot(*cmdPLOT);
-        } else {
-            cmdPLOT->click();
-            settle();
-        }
-        mnuUndo->trigger();
-        settle();
-    };
-    for (int i = 0; i < 3; ++i)
-        plotAndUndo(false);
-    for (auto _ : state) {
-        for (int i = 0; i < countedPlots; ++i)
-            plotAndUndo(true);
-    }
-    state.counters["plots"] = countedPlots;
-}
-BENCHMARK_CAPTURE(countPlots, route, true)->Name("Count/plot/route")->Iterations(1);
-BENCHMARK_CAPTURE(countPlots, noRoute, false)->Name("Count/plot/noRoute")->Iterations(1);
-
 // The pointer moved over the map without a button: the gate under it, the status line and
 // its repaint. Two places far apart, in turn.
 void pointerMove(benchmark::State &state)
@@ -487,63 +444,6 @@ void layHundred(benchmark::State &state)
         });
 }
 BENCHMARK(layHundred)->Name("Lay/lay/100")->UseManualTime();
-
-// One of each of the two above, not inlined, for callgrind to count alone.
-[[gnu::noinline]] void countedLayMove(GroundedWindow &w, bool other)
-{
-    w.mouse(QEvent::MouseMove, other ? QPointF(101, 203) : QPointF(407, 35), Qt::NoButton,
-        Qt::NoButton);
-    settle();
-}
-
-[[gnu::noinline]] void countedLay(GroundedWindow &w)
-{
-    w.map().key(MapKey::Enter);
-    settle();
-}
-
-constexpr int countedLays = 5;
-
-// Counted pointer moves and runs, after one of each to warm the windows up; for make bench
-// under callgrind, and left out of the timed run.
-void countLay(benchmark::State &state)
-{
-    GroundedWindow w(199);
-    w.map().showRoute(true);
-    settle();
-    auto *mnuUndo = w.window.findChild<QAction *>("mnuUndo");
-    if (!mnuUndo)
-        std::abort();
-    drawLayLine(w);
-    chooseSpacingForAHundredGates(w.map());
-    const auto run = [&](bool counted) {
-        for (int i = 0; i < 20; ++i) {
-            if (counted) {
-                countedLayMove(w, i % 2 == 1);
-            } else {
-                w.mouse(QEvent::MouseMove, QPointF(101, 203 + i), Qt::NoButton, Qt::NoButton);
-                settle();
-            }
-        }
-        if (counted) {
-            countedLay(w);
-        } else {
-            w.map().key(MapKey::Enter);
-            settle();
-        }
-        mnuUndo->trigger();
-        settle();
-        drawLayLine(w);
-    };
-    run(false);
-    for (auto _ : state) {
-        for (int i = 0; i < countedLays; ++i)
-            run(true);
-    }
-    state.counters["moves"] = 20 * countedLays;
-    state.counters["lays"] = countedLays;
-}
-BENCHMARK(countLay)->Name("Count/lay")->Iterations(1);
 
 } // namespace
 

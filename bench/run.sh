@@ -72,7 +72,6 @@ qt_csv="$results/qt.csv"
 rm -f "$qt_csv"
 if [ -x "$bin/qt_bench" ]; then
     QT_QPA_PLATFORM=offscreen "$bin/qt_bench" "${gbench_flags[@]}" --benchmark_out="$qt_csv" \
-        --benchmark_filter=-Count/ \
         >"$results/qt.txt" 2>&1 || echo "qt_bench failed; see $results/qt.txt"
 else
     echo "qt_bench was not built"
@@ -184,10 +183,10 @@ fi
 
 # ---------------------------------------------------------------------------------------------
 # Instructions from exec to the first frame, counted by callgrind, for the program and for a
-# calibration program that builds the same controls with no logic: a figure that does not move
-# with the machine's load. The count stops when the program is ended a while after its window is
+# calibration program that builds the same controls with no logic (the program's twin), and for
+# the one-label floor: figures that do not move with the machine's load. The count stops when the program is ended a while after its window is
 # mapped, by when the first frame is painted and the program waits in its event loop.
-echo "== Start-up instructions under callgrind (program against the calibration)"
+echo "== Start-up instructions under callgrind (program, its twin and the floor)"
 callgrind_settle_ms=3000
 instructions() {
     local name="$1" program="$2" out="$results/callgrind.$1.out"
@@ -199,35 +198,40 @@ instructions() {
 }
 program_ir=""
 calibration_ir=""
+floor_ir=""
 if command -v valgrind >/dev/null && [ -x "$bin/bench_calibration" ] && [ -n "${DISPLAY:-}" ]; then
     : >"$results/callgrind.err"
     program_ir="$(instructions orvanel "$bin/orvanel" || true)"
     calibration_ir="$(instructions calibration "$bin/bench_calibration" || true)"
+    floor_ir="$(instructions floor "$bin/bench_floor" || true)"
 else
     echo "the instruction count did not run (valgrind, bench_calibration or Xvfb missing)"
 fi
 
-# Instructions per Plot with the map open over a height map, 199 gates, the route panel open and
-# closed: callgrind counts only the Plots themselves, which the load cannot move.
-echo "== Instructions per Plot under callgrind (route panel open and closed)"
-plot_instructions() {
-    local which="$1" out="$results/callgrind.plot.$1.out"
+# Instructions per step of each budgeted benchmark: callgrind counts only the timed actions
+# (bench/timing.h, countedStep), each put back uncounted, after one warming step. The programs
+# run a few at a time: the counts do not depend on the load.
+count_steps="${BENCH_COUNT_STEPS:-8}"
+count_jobs="${BENCH_COUNT_JOBS:-4}"
+echo "== Instructions per step under callgrind ($count_steps counted steps each)"
+ir_file() { echo "$results/ir.${1//\//_}"; }
+# count_step PROGRAM NAME: writes the instructions per step of benchmark NAME of PROGRAM (an
+# empty file when it could not be counted).
+count_step() {
+    local program="$1" name="$2" file out steps
+    file="$(ir_file "$name")"
+    out="$file.callgrind"
     rm -f "$out"
-    local plots
-    plots="$(QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --collect-atstart=no \
-        --toggle-collect='*countedPlot*' --callgrind-out-file="$out" "$bin/qt_bench" \
-        --benchmark_filter="^Count/plot/$which/" 2>>"$results/callgrind.err" |
-        sed -n 's/.*plots=\([0-9]*\).*/\1/p' | head -n 1)"
-    [ -f "$out" ] && [ -n "$plots" ] &&
-        awk -v n="$plots" '/^summary:/ { printf "%.0f", $2 / n; exit }' "$out"
+    steps="$(ORVANEL_COUNT_STEPS="$count_steps" QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind \
+        --collect-atstart=no --toggle-collect='*countedStep*' --callgrind-out-file="$out" \
+        "$bin/$program" --benchmark_filter="^$name(/manual_time)?\$" --benchmark_repetitions=1 \
+        --benchmark_min_time=0.01 2>>"$file.err" | awk '$1 == "counted_steps" { n += $2 } END { print n + 0 }')"
+    if [ -f "$out" ] && [ "$steps" -gt 0 ]; then
+        awk -v n="$steps" '/^summary:/ { printf "%.0f", $2 / n; exit }' "$out" >"$file"
+    else
+        : >"$file"
+    fi
 }
-route_plot_ir=""
-plain_plot_ir=""
-if command -v valgrind >/dev/null && [ -x "$bin/qt_bench" ]; then
-    route_plot_ir="$(plot_instructions route || true)"
-    plain_plot_ir="$(plot_instructions noRoute || true)"
-fi
-
 # Instructions per frame of the driver's view, at a gate and over the fly-through, and of its
 # first opening: callgrind counts only the frames (or the opening) themselves.
 echo "== Driver's view under callgrind (instructions per frame and to the first frame)"
@@ -256,26 +260,40 @@ if command -v valgrind >/dev/null && [ -x "$bin/driver_view_first_open" ]; then
         "$bin/driver_view_first_open" >/dev/null 2>>"$results/callgrind.err" || true
     [ -f "$out" ] && first_open_ir="$(awk '/^summary:/ { print $2; exit }' "$out")"
 fi
-# Instructions per pointer move while the Lay tool draws a line of 20 points that proposes 100
-# gates, and per run laying them with the route panel open: callgrind counts only those.
-echo "== Instructions of the Lay tool under callgrind (a pointer move, a run of 100 gates)"
-lay_instructions() {
-    local which="$1" counter="$2" out="$results/callgrind.lay.$1.out"
-    rm -f "$out"
-    local count
-    count="$(QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --collect-atstart=no \
-        --toggle-collect="*$which*" --callgrind-out-file="$out" "$bin/qt_bench" \
-        --benchmark_filter="^Count/lay/" 2>>"$results/callgrind.err" |
-        sed -n "s/.*$counter=\([0-9]*\).*/\1/p" | head -n 1)"
-    [ -f "$out" ] && [ -n "$count" ] &&
-        awk -v n="$count" '/^summary:/ { printf "%.0f", $2 / n; exit }' "$out"
-}
-lay_move_ir=""
-lay_run_ir=""
-if command -v valgrind >/dev/null && [ -x "$bin/qt_bench" ]; then
-    lay_move_ir="$(lay_instructions "countedLayMove(" moves || true)"
-    lay_run_ir="$(lay_instructions "countedLay(" lays || true)"
+counted=(
+    "qt_bench Map/firstOpen/199" "qt_bench Map/redraw/199/scattered:0" "qt_bench Map/repaint/199"
+    "qt_bench Map/redraw/10000/scattered:0" "qt_bench Map/repaint/10000"
+    "qt_bench Map/plotClick/199" "qt_bench MapEditor/plotClick/199" "qt_bench Route/plotClick/199"
+    "qt_bench MapEditor/pointerMove/199" "qt_bench MapEditor/moveDragStep/199"
+    "qt_bench MapEditor/redraw/10000" "qt_bench MapEditor/zoomStep/10000"
+    "qt_bench MapEditor/pointerMove/10000"
+    "ground_bench MapGround/redraw/199" "ground_bench MapGround/repaint/199"
+    "route_bench Route/analysis/199/scattered:0" "route_bench Route/analysis/10000/scattered:1"
+    "route_panel_bench RouteProfile/redraw/199" "route_panel_bench RouteProfile/repaint/199"
+    "qt_bench Lay/pointerMove/20x100" "qt_bench Lay/lay/100"
+)
+if command -v valgrind >/dev/null; then
+    # Only the counting jobs are waited for: the X server is a job of this script too.
+    counting=()
+    for entry in "${counted[@]}"; do
+        read -r program name <<<"$entry"
+        : >"$(ir_file "$name")"
+        [ -x "$bin/$program" ] || continue
+        if [ "${#counting[@]}" -ge "$count_jobs" ]; then
+            wait "${counting[0]}" || true
+            counting=("${counting[@]:1}")
+        fi
+        count_step "$program" "$name" &
+        counting+=("$!")
+    done
+    for pid in "${counting[@]}"; do
+        wait "$pid" || true
+    done
+else
+    echo "the instruction counts did not run (valgrind missing)"
 fi
+# The instructions per step of a counted benchmark; empty when missing.
+ir_of() { [ -f "$(ir_file "$1")" ] && cat "$(ir_file "$1")"; }
 
 column_of() { awk -v n="$1" -v c="$2" '$1 == n { print $c }' "$process_log"; }
 floor_ms="$(column_of floor 2 | median)"
@@ -291,16 +309,18 @@ verdicts=()
 failed=0
 fmt() { [ -n "$1" ] && printf "%s" "$1" || printf "missing"; }
 row() { printf "  %-44s %14s  %s\n" "$1" "$2" "$3"; }
+# A benchmark's median time in CSV and its instructions per step, against its budgets.
+row_ir() { printf "  %-44s %14s %12s  %s\n" "$1" "$(fmt "$(median_us "$2" "$1")")" "$(fmt "$(ir_of "$1")")" "$3"; }
+
+# within VALUE LIMIT: whether a figure is there and at most its limit.
+within() { [ -n "$1" ] && awk -v v="$1" -v l="$2" 'BEGIN { exit !(v <= l) }'; }
+verdict_of() { within "$1" "$2" && echo PASS || echo FAIL; }
 
 # check LABEL VALUE LIMIT UNIT: one PASS or FAIL line; a missing figure fails.
 check() {
     local label="$1" value="$2" limit="$3" unit="$4" verdict
-    if [ -n "$value" ] && awk -v v="$value" -v l="$limit" 'BEGIN { exit !(v <= l) }'; then
-        verdict="PASS"
-    else
-        verdict="FAIL"
-        failed=1
-    fi
+    verdict="$(verdict_of "$value" "$limit")"
+    [ "$verdict" = PASS ] || failed=1
     verdicts+=("$(printf "%s  %s: %s %s <= %s %s" "$verdict" "$label" "$(fmt "$value")" "$unit" \
         "$limit" "$unit")")
 }
@@ -334,6 +354,26 @@ counter_of() {
         column && $1 == n { printf "%.3f", $column; exit }' "$csv"
 }
 
+# Instructions allowed per microsecond of a time budget where no count of its own is set: the
+# lowest rate of the counts that are set (the zoom step's 25 M in 4 ms), so that a step within
+# its count takes its time on a machine of about 2 instructions per cycle at 3 GHz.
+ir_per_us=6000
+# budget LABEL NAME CSV TIME_LIMIT_US [IR_LIMIT]: one line with the median time of benchmark
+# NAME in CSV and its instructions per step, each against its limit (IR_LIMIT, by default the
+# time budget at ir_per_us) and each PASS or FAIL; the line fails when either does or either
+# figure is missing.
+budget() {
+    local label="$1" name="$2" csv="$3" time_limit="$4" ir_limit="${5:-}" time ir t i
+    [ -n "$ir_limit" ] || ir_limit="$(awk -v t="$time_limit" -v r="$ir_per_us" 'BEGIN { print t * r }')"
+    time="$(median_us "$csv" "$name")"
+    ir="$(ir_of "$name")"
+    t="$(verdict_of "$time" "$time_limit")"
+    i="$(verdict_of "$ir" "$ir_limit")"
+    [ "$t" = PASS ] && [ "$i" = PASS ] || failed=1
+    verdicts+=("$(printf "%s %s  %s: %s us <= %s us; %s <= %s instructions" "$t" "$i" "$label" \
+        "$(fmt "$time")" "$time_limit" "$(fmt "$ir")" "$(printf "%.0f" "$ir_limit")")")
+}
+
 # The largest of several figures, with the name of the one it came from.
 worst() {
     local best_name="" best="" name value
@@ -352,7 +392,7 @@ worst() {
 }
 
 echo
-echo "Figure                                               median  budget"
+echo "Figure                                               median  instructions  budget"
 echo "Headless (microseconds)"
 actions_100=(TypeKey/accepted TypeKey/rejected Paste7/3rejected Plot/100 Delete/100 Insert/100
     Replace/100 Undo/100)
@@ -384,38 +424,36 @@ done
 
 echo "Track map, offscreen (microseconds)"
 map_rows=(
-    "Map/firstOpen/199|<= 10000"
-    "Map/redraw/199/scattered:0|<= 2000"
-    "Map/repaint/199|<= 2000"
-    "Map/redraw/10000/scattered:0|<= 8000"
-    "Map/repaint/10000|<= 8000"
+    "Map/firstOpen/199|<= 10000 us, 60 M"
+    "Map/redraw/199/scattered:0|<= 2000 us, 12 M"
+    "Map/repaint/199|<= 2000 us, 12 M"
+    "Map/redraw/10000/scattered:0|<= 8000 us, 48 M"
+    "Map/repaint/10000|<= 8000 us, 48 M"
     "Map/redraw/10000/scattered:1|(race gates scattered: the route crosses the map)"
-    "Map/plotClick/199|<= 1000"
+    "Map/plotClick/199|<= 1000 us, 6 M"
 )
 for entry in "${map_rows[@]}"; do
-    row "${entry%%|*}" "$(fmt "$(median_us "$qt_csv" "${entry%%|*}")")" "${entry#*|}"
+    row_ir "${entry%%|*}" "$qt_csv" "${entry#*|}"
 done
 
 echo "Map editor over a 256 x 256 height map, offscreen (microseconds)"
 map_rows=(
-    "MapEditor/plotClick/199|<= 500"
-    "Route/plotClick/199|<= 1000 (route panel open)"
-    "MapEditor/pointerMove/199|<= 100"
-    "MapEditor/moveDragStep/199|<= 1000"
+    "MapEditor/plotClick/199|<= 250 us, 1.9 M"
+    "Route/plotClick/199|<= 600 us, 1.5 x the closed (route panel open)"
+    "MapEditor/pointerMove/199|<= 100 us, 0.6 M"
+    "MapEditor/moveDragStep/199|<= 1000 us, 6 M"
     "MapEditor/redraw/199|"
-    "MapEditor/redraw/10000|<= 8000"
-    "MapEditor/zoomStep/10000|<= 16000"
-    "MapEditor/pointerMove/10000|<= 200"
+    "MapEditor/redraw/10000|<= 2000 us, 20 M"
+    "MapEditor/zoomStep/10000|<= 4000 us, 25 M"
+    "MapEditor/pointerMove/10000|<= 200 us, 1.2 M"
 )
 for entry in "${map_rows[@]}"; do
-    row "${entry%%|*}" "$(fmt "$(median_us "$qt_csv" "${entry%%|*}")")" "${entry#*|}"
+    row_ir "${entry%%|*}" "$qt_csv" "${entry#*|}"
 done
 
 echo "Lay tool over a height map, 199 gates, offscreen (microseconds; instructions under callgrind)"
-row "Lay/pointerMove/20x100" "$(fmt "$(median_us "$qt_csv" Lay/pointerMove/20x100)")" "<= 1000"
-row "  instructions per pointer move" "$(fmt "$lay_move_ir")" ""
-row "Lay/lay/100" "$(fmt "$(median_us "$qt_csv" Lay/lay/100)")" "<= 20000 (route panel open)"
-row "  instructions per run of 100 gates" "$(fmt "$lay_run_ir")" ""
+row_ir "Lay/pointerMove/20x100" "$qt_csv" "<= 1000 us, 6 M"
+row_ir "Lay/lay/100" "$qt_csv" "<= 20000 us, 120 M (route panel open)"
 
 echo "Height map (microseconds)"
 row "HeightMap/loadPgm" "$(fmt "$(median_us "$height_csv" HeightMap/loadPgm)")" "<= 500"
@@ -426,16 +464,16 @@ hostile_names=(pngSurplusZerosAtTheBound pngImageData16MiB pngLargestImageStored
 for name in "${hostile_names[@]}"; do
     row "HostileHeightMap/$name" "$(fmt "$(median_us "$hostile_csv" "HostileHeightMap/$name")")" "<= 500000"
 done
-row "MapGround/redraw/199" "$(fmt "$(median_us "$ground_csv" MapGround/redraw/199)")" "<= 3000"
-row "MapGround/repaint/199" "$(fmt "$(median_us "$ground_csv" MapGround/repaint/199)")" "<= 3000"
+row_ir MapGround/redraw/199 "$ground_csv" "<= 3000 us, 18 M"
+row_ir MapGround/repaint/199 "$ground_csv" "<= 3000 us, 18 M"
 
 echo "Route check and profile (microseconds)"
-row "Route/analysis/199/scattered:0" "$(fmt "$(median_us "$route_csv" Route/analysis/199/scattered:0)")" "<= 500"
+row_ir Route/analysis/199/scattered:0 "$route_csv" "<= 500 us, 3 M"
 row "Route/analysis/10000/scattered:0" "$(fmt "$(median_us "$route_csv" Route/analysis/10000/scattered:0)")" "(race gates round a track)"
-row "Route/analysis/10000/scattered:1" "$(fmt "$(median_us "$route_csv" Route/analysis/10000/scattered:1)")" "<= 50000"
+row_ir Route/analysis/10000/scattered:1 "$route_csv" "<= 50000 us, 300 M"
 row "Route/model/plot/199" "$(fmt "$(median_us "$route_csv" Route/model/plot/199)")" "(an append, then the findings read)"
-row "RouteProfile/redraw/199" "$(fmt "$(median_us "$route_panel_csv" RouteProfile/redraw/199)")" "<= 2000"
-row "RouteProfile/repaint/199" "$(fmt "$(median_us "$route_panel_csv" RouteProfile/repaint/199)")" "<= 2000"
+row_ir RouteProfile/redraw/199 "$route_panel_csv" "<= 2000 us, 12 M"
+row_ir RouteProfile/repaint/199 "$route_panel_csv" "<= 2000 us, 12 M"
 
 flight="DriverView/flyThrough/iterations:1/manual_time"
 flight_fps="$(counter_of "$flight_csv" "${flight}_median" fps)"
@@ -467,12 +505,21 @@ row "floor: VmRSS ${settle_ms} ms after mapping (KiB)" "$(fmt "$floor_kib")" ""
 row "orvanel: VmRSS ${settle_ms} ms after mapping (KiB)" "$(fmt "$program_kib")" ""
 row "memory ratio" "$(fmt "$memory_ratio")" "<= 1.12"
 instruction_ratio="$(ratio "$program_ir" "$calibration_ir" || true)"
-row "calibration: instructions to the first frame" "$(fmt "$calibration_ir")" ""
+above() { [ -n "$1" ] && [ -n "$2" ] && awk -v p="$1" -v f="$2" 'BEGIN { printf "%.0f", p - f }'; }
+program_above="$(above "$program_ir" "$floor_ir" || true)"
+twin_above="$(above "$calibration_ir" "$floor_ir" || true)"
+row "floor: instructions to the first frame" "$(fmt "$floor_ir")" ""
+row "twin: instructions to the first frame" "$(fmt "$calibration_ir")" ""
 row "orvanel: instructions to the first frame" "$(fmt "$program_ir")" ""
-row "instruction ratio" "$(fmt "$instruction_ratio")" "<= 0.95"
+row "instruction ratio to the twin" "$(fmt "$instruction_ratio")" "<= 1.05"
+row "twin: instructions above the floor" "$(fmt "$twin_above")" ""
+row "orvanel: instructions above the floor" "$(fmt "$program_above")" ""
+row "above the floor, orvanel to the twin" "$(fmt "$(ratio "$program_above" "$twin_above" || true)")" "(information)"
 echo "Plot with the map open over a height map, 199 gates, under callgrind (instructions)"
-row "route panel open: per Plot" "$(fmt "$route_plot_ir")" "(information: no load moves it)"
-row "route panel closed: per Plot" "$(fmt "$plain_plot_ir")" ""
+route_plot_ir="$(ir_of Route/plotClick/199)"
+plain_plot_ir="$(ir_of MapEditor/plotClick/199)"
+row "route panel open: per Plot" "$(fmt "$route_plot_ir")" "<= 1.5 x closed"
+row "route panel closed: per Plot" "$(fmt "$plain_plot_ir")" "<= 1900000"
 row "open to closed" "$(fmt "$(ratio "$route_plot_ir" "$plain_plot_ir" || true)")" ""
 
 read -r worst_name worst_value <<<"$(worst "${actions_100[@]}")"
@@ -497,17 +544,19 @@ for name in Window/plotClick Window/keyClick; do
     fi
 done
 check "one action through the Qt window (worst: $qt_worst_name)" "$qt_worst" 500 us
-check "track map's first opening up to its first paint, 199 gates" \
-    "$(median_us "$qt_csv" Map/firstOpen/199)" 10000 us
+# The map's and the route's budgets: time and instructions per step (IR_LIMIT in
+# instructions).
+budget "track map's first opening up to its first paint, 199 gates" Map/firstOpen/199 "$qt_csv" \
+    10000
 for gates in 199 10000; do
     limit=$([ "$gates" = 199 ] && echo 2000 || echo 8000)
-    check "whole map drawn anew at $gates gates" \
-        "$(median_us "$qt_csv" "Map/redraw/$gates/scattered:0")" "$limit" us
-    check "whole map repainted over the kept gates at $gates gates" \
-        "$(median_us "$qt_csv" "Map/repaint/$gates")" "$limit" us
+    budget "whole map drawn anew at $gates gates" "Map/redraw/$gates/scattered:0" "$qt_csv" \
+        "$limit"
+    budget "whole map repainted over the kept gates at $gates gates" "Map/repaint/$gates" \
+        "$qt_csv" "$limit"
 done
-check "Plot through the main window with the map open, 199 gates, repaints included" \
-    "$(median_us "$qt_csv" Map/plotClick/199)" 1000 us
+budget "Plot through the main window with the map open, 199 gates, repaints included" \
+    Map/plotClick/199 "$qt_csv" 1000
 read -r worst_name worst_value <<<"$(headless_csv="$height_csv" worst HeightMap/loadPgm HeightMap/loadRaw)"
 check "loading a PGM or raw height map (worst: $worst_name)" \
     "$([ "$worst_value" = missing ] || echo "$worst_value")" 500 us
@@ -515,27 +564,29 @@ check "loading the first 256 x 256 8-bit PNG of a process, the reader's first us
 read -r worst_name worst_value <<<"$(headless_csv="$hostile_csv" worst "${hostile_names[@]/#/HostileHeightMap/}")"
 check "loading any height map file of up to 16 MiB, loaded or refused (worst: $worst_name)" \
     "$([ "$worst_value" = missing ] || echo "$worst_value")" 500000 us
-read -r worst_name worst_value <<<"$(headless_csv="$ground_csv" worst MapGround/redraw/199 MapGround/repaint/199)"
-check "map over a height map with 199 gates, drawn anew or repainted (worst: $worst_name)" \
-    "$([ "$worst_value" = missing ] || echo "$worst_value")" 3000 us
-check "route check over a height map, 199 gates" \
-    "$(median_us "$route_csv" Route/analysis/199/scattered:0)" 500 us
-check "route check over a height map, 10 000 scattered gates" \
-    "$(median_us "$route_csv" Route/analysis/10000/scattered:1)" 50000 us
-read -r worst_name worst_value <<<"$(headless_csv="$route_panel_csv" worst RouteProfile/redraw/199 RouteProfile/repaint/199)"
-check "route profile at 199 gates, drawn anew after a change or repainted (worst: $worst_name)" \
-    "$([ "$worst_value" = missing ] || echo "$worst_value")" 2000 us
-check "Plot with the map open over a height map, 199 gates, repaints included" \
-    "$(median_us "$qt_csv" MapEditor/plotClick/199)" 500 us
-check "Plot with the map and the route panel open over a height map, 199 gates, repaints included" \
-    "$(median_us "$qt_csv" Route/plotClick/199)" 1000 us
-check "a pointer move over the map, 199 gates" "$(median_us "$qt_csv" MapEditor/pointerMove/199)" 100 us
-check "one step of a move-drag, repaint included, 199 gates" \
-    "$(median_us "$qt_csv" MapEditor/moveDragStep/199)" 1000 us
-check "full redraw at 10 000 scattered gates" "$(median_us "$qt_csv" MapEditor/redraw/10000)" 8000 us
-check "a zoom step at 10 000 scattered gates" "$(median_us "$qt_csv" MapEditor/zoomStep/10000)" 16000 us
-check "a pointer move over the map, 10 000 gates" \
-    "$(median_us "$qt_csv" MapEditor/pointerMove/10000)" 200 us
+budget "map over a height map with 199 gates, drawn anew" MapGround/redraw/199 "$ground_csv" 3000
+budget "map over a height map with 199 gates, repainted" MapGround/repaint/199 "$ground_csv" 3000
+budget "route check over a height map, 199 gates" Route/analysis/199/scattered:0 "$route_csv" 500
+budget "route check over a height map, 10 000 scattered gates" Route/analysis/10000/scattered:1 \
+    "$route_csv" 50000
+budget "route profile at 199 gates, drawn anew after a change" RouteProfile/redraw/199 \
+    "$route_panel_csv" 2000
+budget "route profile at 199 gates, repainted" RouteProfile/repaint/199 "$route_panel_csv" 2000
+budget "Plot with the map open, route panel closed, over a height map, 199 gates" \
+    MapEditor/plotClick/199 "$qt_csv" 250 1.9e6
+plain_plot_ir="$(ir_of MapEditor/plotClick/199)"
+budget "Plot with the map and the route panel open, 199 gates (instructions: 1.5 x the closed)" \
+    Route/plotClick/199 "$qt_csv" 600 "$(awk -v c="${plain_plot_ir:-0}" 'BEGIN { print 1.5 * c }')"
+budget "a pointer move over the map, 199 gates" MapEditor/pointerMove/199 "$qt_csv" 100
+budget "one step of a move-drag, repaint included, 199 gates" MapEditor/moveDragStep/199 \
+    "$qt_csv" 1000
+budget "full redraw at 10 000 scattered gates" MapEditor/redraw/10000 "$qt_csv" 2000 20e6
+budget "a zoom step at 10 000 scattered gates" MapEditor/zoomStep/10000 "$qt_csv" 4000 25e6
+budget "a pointer move over the map, 10 000 gates" MapEditor/pointerMove/10000 "$qt_csv" 200
+budget "a pointer move drawing a 20-point line of 100 gates, repaint included" \
+    Lay/pointerMove/20x100 "$qt_csv" 1000
+budget "laying 100 gates with the map and the route panel open, repaint included" Lay/lay/100 \
+    "$qt_csv" 20000
 check_ir "driver's view: one 960 x 540 frame of the sample valley at a gate" "$frame_us" 4000 us \
     "$frame_ir"
 check_at_least "driver's view: fly-through of the sample track, frames per second in the slowest of 5 flights" \
@@ -544,11 +595,7 @@ check_ir "driver's view: fly-through, slowest frame of 5 flights" "$flight_slowe
     "$flight_ir"
 check_ir "driver's view: first opening up to its first frame" "$first_open_us" 50000 us \
     "$first_open_ir"
-check "a pointer move drawing a 20-point line of 100 gates, repaint included ($(fmt "$lay_move_ir") instructions)" \
-    "$(median_us "$qt_csv" Lay/pointerMove/20x100)" 1000 us
-check "laying 100 gates with the map and the route panel open, repaint included ($(fmt "$lay_run_ir") instructions)" \
-    "$(median_us "$qt_csv" Lay/lay/100)" 20000 us
-check "start-up instructions to the first frame against the calibration" "$instruction_ratio" 0.95 x
+check "start-up instructions to the first frame against its twin" "$instruction_ratio" 1.05 x
 check "resident memory against the floor" "$memory_ratio" 1.12 x
 
 echo

@@ -21,11 +21,6 @@ bool MapZoom::setZoom(int zoom)
     return changed;
 }
 
-ViewPoint MapZoom::toView(MapPoint point) const
-{
-    return { point.x * m_zoom, point.y * m_zoom };
-}
-
 MapPoint MapZoom::toMap(ViewPoint point) const
 {
     return { point.x / m_zoom, point.y / m_zoom };

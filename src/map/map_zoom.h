@@ -37,7 +37,7 @@ public:
     // The side of the square view in pixels.
     int viewSize() const { return static_cast<int>(mapSize) * m_zoom; }
 
-    ViewPoint toView(MapPoint point) const;
+    ViewPoint toView(MapPoint point) const { return { point.x * m_zoom, point.y * m_zoom }; }
     MapPoint toMap(ViewPoint point) const;
 
     // The scroll offset (the view pixel at the viewport's top-left corner) that puts a map point

@@ -97,6 +97,7 @@ void Editor::plot()
 {
     const Action action(*this);
     plotCommand(m_state, m_preview);
+    m_preview.finish();
 }
 
 void Editor::newTrack()
@@ -104,7 +105,9 @@ void Editor::newTrack()
     const Action action(*this);
     // A fresh track has no file yet: the close question's Save must not write it over the
     // track that was cleared.
-    if (newCommand(m_state, m_prompts, m_preview))
+    const bool cleared = newCommand(m_state, m_prompts, m_preview);
+    m_preview.finish();
+    if (cleared)
         m_trackFile.reset();
 }
 

@@ -23,6 +23,9 @@ public:
     virtual void line(float x1, float y1, float x2, float y2, Rgb colour) = 0;
     virtual void circle(float cx, float cy, float radius, Rgb colour) = 0;
     virtual Rgb systemColour(int index) const = 0;
+    // One drawing is done: a surface that shows its pixels asks for one repaint of everything
+    // drawn since the last, not one per line.
+    virtual void drawn() { }
 };
 
 } // namespace orvanel

@@ -39,6 +39,8 @@ public:
 
     void erasebox() override;
     void drawHeadingMarker(double headingDegrees) override;
+    // After a command has drawn: the surface shows it all at once.
+    void finish() { m_surface.drawn(); }
 
     // The heading the marker shows now: none while the square is empty.
     std::optional<double> shownHeading() const { return m_shownHeading; }

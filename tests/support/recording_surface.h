@@ -23,6 +23,9 @@ public:
 
     static constexpr Rgb background { 212, 208, 200 };
     std::vector<Call> calls;
+    int drawnCount = 0; // the drawings done
+
+    void drawn() override { ++drawnCount; }
 
     void setPenWidth(int width) override
     {

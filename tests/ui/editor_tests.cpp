@@ -66,6 +66,21 @@ protected:
     }
 };
 
+// The window repaints the compass square once per drawing, so each command that draws on the
+// surface ends it once, after all its calls.
+TEST_F(EditorTest, PlotAndNewEachEndOneDrawingOnTheSurface)
+{
+    plotAt(10);
+    EXPECT_EQ(surface.drawnCount, 1);
+    ASSERT_FALSE(surface.calls.empty());
+    const std::size_t afterPlot = surface.calls.size();
+    plotAt(20);
+    EXPECT_EQ(surface.drawnCount, 2);
+    EXPECT_GT(surface.calls.size(), afterPlot);
+    editor.newTrack();
+    EXPECT_EQ(surface.drawnCount, 3);
+}
+
 TEST_F(EditorTest, FirstRaceGateTakesTheChosenTypeThenStartPoleIsWithdrawn)
 {
     editor.chooseOption(s.optBanner1);

@@ -134,8 +134,13 @@ MainWindow::MainWindow(Prompts &prompts, QWidget *parent)
     bindTrackMap();
     addWindowKeys(*this);
 
-    m_surface.onChanged([this](const QRect &changed) {
-        update(changed);
+    // One repaint of all that a drawing changed, and one description of the compass, when it
+    // is done: the eraser alone draws a row at a time.
+    m_surface.onChanged([this](const QRect &changed) { m_surfaceChanged |= changed; });
+    m_surface.onDrawn([this] {
+        if (!m_surfaceChanged.isEmpty())
+            update(m_surfaceChanged);
+        m_surfaceChanged = QRect();
         describeCompass();
     });
     describeCompass();

@@ -79,6 +79,7 @@ private:
     void focusObjectType(Qt::FocusReason reason);
 
     QtSurface m_surface;
+    QRect m_surfaceChanged; // drawn on the surface since its last drawing was done
     Editor m_editor;
 
     std::vector<FieldEdit *> m_fieldStops;

@@ -6,6 +6,7 @@
 #include "image_pixels.h"
 #include "latin1.h"
 #include "qt_colour.h"
+#include "ui/map_layer.h"
 #include "window_layout.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <limits>
@@ -42,8 +44,6 @@ constexpr int spriteHalf = 6;
 constexpr double markRadius = 6.5;
 constexpr int markHalf = 9;
 constexpr std::size_t smoothLinesUpTo = 1000;
-// Beyond this many parts of the map drawn over, the kept marks are drawn again whole.
-constexpr std::size_t changedPartsLimit = 256;
 
 QColor listColour(MapList which)
 {
@@ -56,46 +56,21 @@ QPointF shown(const MapZoom &zoom, MapPoint point)
     return { p.x, p.y };
 }
 
-// A leg of the route ends on the pixel that holds the gate's middle.
-QPoint routePoint(const MapZoom &zoom, MapPoint middle)
+// A picture of the map's pixels, sharing them: the painter draws into it, the spans beside it.
+QImage imageOf(PixelRows rows, QImage::Format format)
 {
-    const QPointF at = shown(zoom, middle);
-    return { qFloor(at.x()), qFloor(at.y()) };
+    return QImage(reinterpret_cast<uchar *>(rows.pixels), rows.width, rows.height,
+        rows.stride * static_cast<qsizetype>(sizeof *rows.pixels), format);
 }
 
-// The route's legs written straight into the picture's pixels, one pixel wide, by Bresenham's
-// steps: a route that crosses the map thousands of times is over a million pixels, several
-// times quicker so than through the painter's line drawing. Off-picture pixels are left out.
-void drawRoute(QImage &image, const std::vector<QLine> &legs, QRgb colour)
+// The picture copied to the painter a band of rows at a time: the painter hands a copy of
+// more rows to its threads, and a zoom step would wait on their wake-ups for longer than the
+// copy takes. The same pixels either way.
+void blitInBands(QPainter &painter, const QImage &image)
 {
-    const int width = image.width();
-    const int height = image.height();
-    uchar *bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
-    for (const QLine &leg : legs) {
-        int x = leg.x1();
-        int y = leg.y1();
-        const int dx = std::abs(leg.x2() - x);
-        const int dy = -std::abs(leg.y2() - y);
-        const int sx = x < leg.x2() ? 1 : -1;
-        const int sy = y < leg.y2() ? 1 : -1;
-        int error = dx + dy;
-        for (;;) {
-            if (x >= 0 && x < width && y >= 0 && y < height)
-                reinterpret_cast<QRgb *>(bits + y * stride)[x] = colour;
-            if (x == leg.x2() && y == leg.y2())
-                break;
-            const int twice = 2 * error;
-            if (twice >= dy) {
-                error += dy;
-                x += sx;
-            }
-            if (twice <= dx) {
-                error += dx;
-                y += sy;
-            }
-        }
-    }
+    constexpr int band = 64;
+    for (int y = 0; y < image.height(); y += band)
+        painter.drawImage(QPoint(0, y), image, QRect(0, y, image.width(), band));
 }
 
 ViewPoint viewPoint(QPointF at)
@@ -128,7 +103,7 @@ void MapCanvas::redrawGates()
     const int side = zoom().viewSize();
     if (size() != QSize(side, side))
         setFixedSize(side, side);
-    m_layerStale = true;
+    m_layers.redrawAll();
     update();
 }
 
@@ -196,13 +171,14 @@ void MapCanvas::makeSprites()
     }
 }
 
-void MapCanvas::paintBackground(QPainter &painter)
+void MapCanvas::paintBackground()
 {
     const MapZoom &z = zoom();
     const int size = z.viewSize();
     const HeightMap *map = m_map.heightMap();
     if (!map) {
         // The neutral ground: a grid every 16 cells.
+        QPainter painter(&m_layer);
         painter.fillRect(0, 0, size, size, ground);
         painter.setPen(QPen(gridLine, 0));
         std::vector<QLine> lines;
@@ -226,6 +202,15 @@ void MapCanvas::paintBackground(QPainter &painter)
         scaled = cells.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation)
                      .convertToFormat(QImage::Format_RGB32);
     }
+    if (scaled.size() == m_layer.size() && scaled.format() == m_layer.format()) {
+        // The painter's copy, without its threads: a zoom step would wait on them.
+        const PixelRows rows = m_layers.layer();
+        for (int y = 0; y < rows.height; ++y)
+            std::memcpy(rows.pixels + y * rows.stride, scaled.constScanLine(y),
+                static_cast<std::size_t>(rows.width) * sizeof *rows.pixels);
+        return;
+    }
+    QPainter painter(&m_layer);
     painter.drawImage(0, 0, scaled);
 }
 
@@ -236,32 +221,31 @@ void MapCanvas::drawLayer()
     const MapZoom &z = zoom();
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = QSize(z.viewSize(), z.viewSize()) * ratio;
-    if (m_layer.size() != pixels) {
-        m_layer = QImage(pixels, QImage::Format_RGB32);
+    if (m_layers.resize(pixels.width(), pixels.height()) || m_layer.size() != pixels) {
+        m_layer = imageOf(m_layers.layer(), QImage::Format_RGB32);
         m_layer.setDevicePixelRatio(ratio);
     }
+    paintBackground();
     QPainter painter(&m_layer);
-    paintBackground(painter);
 
-    // The route through the race gates, in list order, under the gates themselves.
-    const auto &race = m_map.trackMap().layer(MapList::Race).gates();
-    std::vector<QLine> route;
-    route.reserve(race.size());
-    std::optional<QPoint> last;
-    for (const auto &gate : race) {
-        if (!gate)
-            continue;
-        const QPoint at = routePoint(z, gate->middle());
-        if (last)
-            route.emplace_back(*last, at);
-        last = at;
-    }
-    // Paler than the gates: it shows the order, the gates are what stands on the map.
+    // The route through the race gates, in list order, under the gates themselves; paler than
+    // the gates: it shows the order, the gates are what stands on the map.
     if (ratio == 1) {
         painter.end();
-        drawRoute(m_layer, route, routeColour.rgb());
+        drawRouteLegs(m_layers.layer(), m_map.trackMap(), z, routeColour.rgb());
         painter.begin(&m_layer);
     } else {
+        std::vector<QLine> route;
+        std::optional<QPoint> last;
+        for (const auto &gate : m_map.trackMap().layer(MapList::Race).gates()) {
+            if (!gate)
+                continue;
+            const PixelPos held = heldPixel(z, gate->middle());
+            const QPoint at(held.x, held.y);
+            if (last)
+                route.emplace_back(*last, at);
+            last = at;
+        }
         painter.setPen(QPen(routeColour, 0));
         painter.drawLines(route.data(), static_cast<int>(route.size()));
     }
@@ -271,72 +255,29 @@ void MapCanvas::drawLayer()
     paintGates(painter, MapList::Race);
     if (m_map.heightMap())
         paintMarks(painter);
-    m_layerStale = false;
-    m_markedStale = true;
-}
-
-const QImage &MapCanvas::markedLayer(const QImage &sprite)
-{
-    const auto before = [](const QPoint &a, const QPoint &b) {
-        return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
-    };
-    // In one order, so that where marks overlap a part drawn again gets the pixels a whole
-    // drawing would.
-    std::sort(m_marksNow.begin(), m_marksNow.end(), before);
-    const Sprite ring = spriteOf(sprite);
-    if (m_markedStale || m_marked.size() != m_layer.size()) {
-        m_marked = m_layer.copy();
-        const PixelRows whole = pixelRows(m_marked);
-        for (const QPoint &at : m_marksNow)
-            blendSprite(whole, ring, at.x(), at.y());
-    } else {
-        const PixelRows rows = pixelRows(m_marked);
-        std::vector<QRect> &changed = m_layerChanged;
-        std::vector<QPoint> moved;
-        std::set_symmetric_difference(m_markedAt.begin(), m_markedAt.end(), m_marksNow.begin(),
-            m_marksNow.end(), std::back_inserter(moved), before);
-        for (const QPoint &at : moved)
-            changed.emplace_back(at, sprite.size());
-        // Each part as the layer has it, with every mark over it; where parts overlap, the
-        // later one builds the overlap again the same way.
-        for (const QRect &part : changed) {
-            const QRect inside = part & m_marked.rect();
-            if (inside.isEmpty())
-                continue;
-            for (int y = inside.top(); y <= inside.bottom(); ++y)
-                std::copy_n(reinterpret_cast<const std::uint32_t *>(m_layer.constScanLine(y))
-                        + inside.left(),
-                    inside.width(), rows.pixels + y * rows.stride + inside.left());
-            const PixelArea area { inside.left(), inside.top(), inside.right() + 1,
-                inside.bottom() + 1 };
-            // The marks lie sorted by row: those whose rows reach the part.
-            auto at = std::lower_bound(m_marksNow.begin(), m_marksNow.end(),
-                QPoint(std::numeric_limits<int>::min(), inside.top() - sprite.height() + 1),
-                before);
-            for (; at != m_marksNow.end() && at->y() <= inside.bottom(); ++at) {
-                if (at->x() + sprite.width() > inside.left() && at->x() <= inside.right())
-                    blendSprite(rows, ring, at->x(), at->y(), area);
-            }
-        }
-    }
-    m_markedStale = false;
-    m_layerChanged.clear();
-    m_markedAt.swap(m_marksNow);
-    return m_marked;
+    m_layers.drawn();
 }
 
 void MapCanvas::paintEvent(QPaintEvent *)
 {
-    if (m_layerStale)
+    if (m_layers.stale() || m_layer.isNull())
         drawLayer();
     QPainter painter(this);
     m_marksNow.clear();
     const QImage *sprite = m_markPlaces ? m_markPlaces(m_marksNow) : nullptr;
-    if (sprite && devicePixelRatioF() == 1 && m_layer.format() == QImage::Format_RGB32
+    if (sprite && devicePixelRatioF() == 1
         && sprite->format() == QImage::Format_ARGB32_Premultiplied) {
-        painter.drawImage(0, 0, markedLayer(*sprite));
+        std::vector<PixelPos> corners;
+        corners.reserve(m_marksNow.size());
+        for (const QPoint &at : m_marksNow)
+            corners.push_back({ at.x(), at.y() });
+        blitInBands(painter,
+            imageOf(m_layers.marked(spriteOf(*sprite), std::move(corners)), QImage::Format_RGB32));
     } else {
-        painter.drawImage(0, 0, m_layer);
+        if (devicePixelRatioF() == 1)
+            blitInBands(painter, m_layer);
+        else
+            painter.drawImage(0, 0, m_layer);
         if (sprite) {
             for (const QPoint &at : m_marksNow)
                 painter.drawImage(at, *sprite);
@@ -413,7 +354,7 @@ void MapCanvas::addGate(MapList which, int index)
     const std::size_t total = m_map.trackMap().layer(MapList::Race).gates().size()
         + m_map.trackMap().layer(MapList::Other).gates().size();
     // Only over a kept picture of this zoom, and where the gates are drawn one by one.
-    if (m_layerStale || m_layer.isNull() || index < 0
+    if (m_layers.stale() || m_layer.isNull() || index < 0
         || static_cast<std::size_t>(index) >= gates.size() || total > smoothLinesUpTo
         || devicePixelRatioF() != 1
         || m_layer.size() != QSize(zoom().viewSize(), zoom().viewSize())) {
@@ -428,10 +369,9 @@ void MapCanvas::addGate(MapList which, int index)
             // the next redraw, against a Plot that costs a fifth of a whole redraw.
             for (int i = index - 1; i >= 0; --i) {
                 if (const auto &before = gates[static_cast<std::size_t>(i)]) {
-                    drawRoute(m_layer,
-                        { QLine(routePoint(zoom(), before->middle()),
-                            routePoint(zoom(), gate->middle())) },
-                        routeColour.rgb());
+                    const PixelLine leg { heldPixel(zoom(), before->middle()),
+                        heldPixel(zoom(), gate->middle()) };
+                    drawHardLines(m_layers.layer(), std::span(&leg, 1), routeColour.rgb());
                     break;
                 }
             }
@@ -448,53 +388,14 @@ void MapCanvas::addGate(MapList which, int index)
 
 void MapCanvas::noteLayerChange(MapList which, int index)
 {
-    // Too many parts since the kept marks were last brought up to date: they are drawn whole.
-    const auto tooMany = [this](std::size_t more) {
-        if (m_layerChanged.size() + more < changedPartsLimit)
-            return false;
-        m_markedStale = true;
-        m_layerChanged.clear();
-        return true;
-    };
-    if (tooMany(0))
-        return;
-    const auto &gates = m_map.trackMap().layer(which).gates();
-    const GateGeometry &gate = *gates[static_cast<std::size_t>(index)];
+    // The posts' pictures and marks round each post, and the race number beside the left one.
     const int reach = std::max(spriteHalf, markHalf) + 2;
-    const auto around = [&](MapPoint p) {
-        const QPointF at = shown(zoom(), p);
-        return QRect(qFloor(at.x()) - reach, qFloor(at.y()) - reach, 2 * reach + 1, 2 * reach + 1);
-    };
-    QRect part = around(gate.left) | around(gate.right) | around(gate.lineEnd);
-    if (which == MapList::Race) {
-        // The race number beside the left post, and the route's new leg from the gate before.
-        const QPointF left = shown(zoom(), gate.left);
-        part |= QRect(qFloor(left.x()) + 5, qFloor(left.y()) - 13, m_digits[0].width() * 8 + 2,
-            m_digits[0].height() + 2);
-        for (int i = index - 1; i >= 0; --i) {
-            if (const auto &before = gates[static_cast<std::size_t>(i)]) {
-                // In short pieces, so that a long leg across the map does not take the whole
-                // rectangle it spans with it.
-                const QPoint from = routePoint(zoom(), before->middle());
-                const QPoint to = routePoint(zoom(), gate.middle());
-                const int pieces = std::max(1,
-                    (std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y())) + 15) / 16);
-                if (tooMany(static_cast<std::size_t>(pieces)))
-                    return;
-                QPoint start = from;
-                for (int k = 1; k <= pieces; ++k) {
-                    const QPoint end = from + (to - from) * k / pieces;
-                    m_layerChanged.push_back(QRect(start, end).normalized().adjusted(-1, -1, 1, 1));
-                    start = end;
-                }
-                break;
-            }
-        }
-    }
-    m_layerChanged.push_back(part);
+    const GateReach around { reach,
+        { 5, -13, 5 + m_digits[0].width() * 8 + 2, -13 + m_digits[0].height() + 2 } };
+    m_layers.changed(addedGateParts(m_map.trackMap(), which, index, zoom(), around));
 }
 
-void MapCanvas::paintGates(QPainter &painter, MapList which, int from) const
+void MapCanvas::paintGates(QPainter &painter, MapList which, int from)
 {
     const MapZoom &z = zoom();
     const PostSprites &sprites = m_sprites[which == MapList::Race ? 0 : 1];
@@ -520,29 +421,10 @@ void MapCanvas::paintGates(QPainter &painter, MapList which, int from) const
     if (total > smoothLinesUpTo && image && image->devicePixelRatio() == 1
         && image->format() == QImage::Format_RGB32) {
         // Thousands of gates: lines one pixel wide and each post a small square, written
-        // straight into the picture as the route is, and no race numbers, which nobody could
-        // read there. Through the painter, one call per post costs most of a frame.
-        std::vector<QLine> lines;
-        lines.reserve(4 * gates.size());
-        const auto pixel = [&z](MapPoint p) {
-            const QPointF at = shown(z, p);
-            return QPoint(qFloor(at.x()), qFloor(at.y()));
-        };
-        for (std::size_t i = static_cast<std::size_t>(from); i < gates.size(); ++i) {
-            if (gates[i])
-                lines.emplace_back(pixel(gates[i]->left), pixel(gates[i]->lineEnd));
-        }
-        const int half = static_cast<int>(postRadius) - 1;
-        for (std::size_t i = static_cast<std::size_t>(from); i < gates.size(); ++i) {
-            if (!gates[i])
-                continue;
-            for (const QPoint p : { pixel(gates[i]->left), pixel(gates[i]->right) }) {
-                for (int dy = -half; dy <= half; ++dy)
-                    lines.emplace_back(p.x() - half, p.y() + dy, p.x() + half, p.y() + dy);
-            }
-        }
+        // straight into the picture in spans, and no race numbers, which nobody could read
+        // there. Through the painter, one call per post costs most of a frame.
         painter.end();
-        drawRoute(*image, lines, listColour(which).rgb());
+        drawHardGates(m_layers.layer(), map, which, from, z, listColour(which).rgb());
         painter.begin(image);
         painter.setRenderHint(QPainter::Antialiasing);
         return;
@@ -589,7 +471,7 @@ void MapCanvas::paintGates(QPainter &painter, MapList which, int from) const
     }
 }
 
-void MapCanvas::paintMarks(QPainter &painter, std::optional<MapList> only, int from) const
+void MapCanvas::paintMarks(QPainter &painter, std::optional<MapList> only, int from)
 {
     const MapZoom &z = zoom();
     const auto ring = [&](const MapPoint &post) {
@@ -600,6 +482,17 @@ void MapCanvas::paintMarks(QPainter &painter, std::optional<MapList> only, int f
     };
     const std::size_t total = m_map.trackMap().layer(MapList::Race).gates().size()
         + m_map.trackMap().layer(MapList::Other).gates().size();
+    auto *image = dynamic_cast<QImage *>(painter.device());
+    if (total > smoothLinesUpTo && image && image->devicePixelRatio() == 1
+        && image->format() == QImage::Format_RGB32) {
+        // Thousands of gates: the outline of a square of the warning colour round each flagged
+        // post, written straight into the picture in spans, between the painter's work.
+        painter.end();
+        drawHardMarks(
+            m_layers.layer(), m_map.trackMap(), m_map.marks(), z, markColour.rgb(), only, from);
+        painter.begin(image);
+        return;
+    }
     std::vector<QPointF> dense;
     const auto mark = [&](const MapPoint &post) {
         if (total > smoothLinesUpTo)
@@ -625,31 +518,11 @@ void MapCanvas::paintMarks(QPainter &painter, std::optional<MapList> only, int f
     }
     if (dense.empty())
         return;
-    // Thousands of gates: the outline of a square of the warning colour round each flagged
-    // post, written straight into the picture (as the route is), between the painter's work.
-    QPaintDevice *device = painter.device();
-    auto *image = dynamic_cast<QImage *>(device);
-    if (!image || image->devicePixelRatio() != 1 || image->format() != QImage::Format_RGB32) {
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(markColour, 2 * markRadius, Qt::SolidLine, Qt::SquareCap));
-        painter.drawPoints(dense.data(), static_cast<int>(dense.size()));
-        painter.setRenderHint(QPainter::Antialiasing);
-        return;
-    }
-    painter.end();
-    const int half = static_cast<int>(markRadius);
-    std::vector<QLine> sides;
-    sides.reserve(4 * dense.size());
-    for (const QPointF &p : dense) {
-        const int x = qFloor(p.x());
-        const int y = qFloor(p.y());
-        sides.emplace_back(x - half, y - half, x + half, y - half);
-        sides.emplace_back(x + half, y - half, x + half, y + half);
-        sides.emplace_back(x + half, y + half, x - half, y + half);
-        sides.emplace_back(x - half, y + half, x - half, y - half);
-    }
-    drawRoute(*image, sides, markColour.rgb());
-    painter.begin(image);
+    // Thousands of gates on a picture of another kind: each a square dot, all in one call.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(markColour, 2 * markRadius, Qt::SolidLine, Qt::SquareCap));
+    painter.drawPoints(dense.data(), static_cast<int>(dense.size()));
+    painter.setRenderHint(QPainter::Antialiasing);
 }
 
 void MapCanvas::paintNumber(QPainter &painter, QPoint at, std::size_t number) const

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/map_editor.h"
+#include "ui/map_layer.h"
 
 #include <QImage>
 #include <QPoint>
@@ -55,7 +56,7 @@ public:
     // The kept marks drawn again whole over the gates' picture as it is, at the next paint.
     void redrawMarks()
     {
-        m_markedStale = true;
+        m_layers.redrawMarks();
         update();
     }
 
@@ -91,14 +92,11 @@ private:
     void drawLayer();
     // The part of the layer addGate drew over, for the kept marks.
     void noteLayerChange(MapList which, int index);
-    // The gates' picture with the kept marks over it, brought up to date.
-    const QImage &markedLayer(const QImage &sprite);
-    void paintBackground(QPainter &painter);
+    void paintBackground();
     // The gates of a list from one index on; the selected one's highlight with them all.
-    void paintGates(QPainter &painter, MapList which, int from = 0) const;
+    void paintGates(QPainter &painter, MapList which, int from = 0);
     // The rings of flagged posts: every list, or one from an index on.
-    void paintMarks(
-        QPainter &painter, std::optional<MapList> only = std::nullopt, int from = 0) const;
+    void paintMarks(QPainter &painter, std::optional<MapList> only = std::nullopt, int from = 0);
     void paintNumber(QPainter &painter, QPoint at, std::size_t number) const;
     void paintDashedGate(QPainter &painter, const GateGeometry &gate, MapList which) const;
     // A tool's line, its leg on to the pointer and the gates it would lay, dashed.
@@ -111,17 +109,12 @@ private:
     std::function<void(QPainter &)> m_cameraOverlay;
     std::optional<QPoint> m_panFrom; // global position of the middle button, while it pans
 
-    // The ground and every gate, kept between paints until they change.
+    // The ground and every gate, kept between paints until they change, with the kept marks
+    // over a copy of it; m_layer paints into the layers' pixels.
+    MapLayers m_layers;
     QImage m_layer;
-    bool m_layerStale = true;
-    // The layer with the kept marks over it, where they stood when it was last brought up to
-    // date (sorted), and the parts of the layer drawn over since then.
     MarkPlaces m_markPlaces;
-    QImage m_marked;
-    std::vector<QPoint> m_markedAt;
     std::vector<QPoint> m_marksNow;
-    bool m_markedStale = true;
-    std::vector<QRect> m_layerChanged;
     // The height map at each zoom it has been painted at, until the next one is loaded.
     std::array<QImage, MapZoom::maxZoom + 1> m_scaledGround;
     int m_scaledGeneration = -1;

@@ -77,6 +77,12 @@ void QtSurface::circle(float cx, float cy, float radius, Rgb colour)
     changed(QRectF(cx - radius, cy - radius, 2 * radius, 2 * radius));
 }
 
+void QtSurface::drawn()
+{
+    if (m_drawn)
+        m_drawn();
+}
+
 Rgb QtSurface::systemColour(int index) const
 {
     return orvanel::systemColour(index);

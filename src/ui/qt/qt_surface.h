@@ -25,6 +25,7 @@ public:
     void line(float x1, float y1, float x2, float y2, Rgb colour) override;
     void circle(float cx, float cy, float radius, Rgb colour) override;
     Rgb systemColour(int index) const override;
+    void drawn() override;
 
     // The kept pixels; image pixel (0, 0) is the client pixel origin().
     const QImage &image() const { return m_image; }
@@ -32,6 +33,8 @@ public:
     // Told the part of the client area that a drawing call changed, so the window can repaint
     // it.
     void onChanged(std::function<void(const QRect &)> changed) { m_changed = std::move(changed); }
+    // Told when one drawing is done, after its calls' changes.
+    void onDrawn(std::function<void()> drawn) { m_drawn = std::move(drawn); }
 
 private:
     // Draws a one-pixel row without a painter; false when the line is not one.
@@ -42,6 +45,7 @@ private:
     QImage m_image;
     int m_penWidth = 1;
     std::function<void(const QRect &)> m_changed;
+    std::function<void()> m_drawn;
 };
 
 } // namespace orvanel
