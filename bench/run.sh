@@ -122,6 +122,31 @@ if [ -x "$bin/route_panel_bench" ]; then
 fi
 
 # ---------------------------------------------------------------------------------------------
+echo "== Driver's view over the sample valley (frame: median of $repetitions repetitions; fly-through: 5 flights; first opening: $runs fresh processes)"
+driver_csv="$results/driver_view.csv"
+flight_csv="$results/driver_flight.csv"
+rm -f "$driver_csv" "$flight_csv"
+if [ -x "$bin/driver_view_bench" ]; then
+    "$bin/driver_view_bench" "${gbench_flags[@]}" --benchmark_filter='^DriverView/frame$' \
+        --benchmark_out="$driver_csv" >"$results/driver_view.txt" 2>&1 ||
+        echo "driver_view_bench failed; see $results/driver_view.txt"
+    # A benchmark with counters of its own goes to a file of its own: the CSV's columns are
+    # those of its first entry.
+    "$bin/driver_view_bench" "${gbench_flags[@]}" --benchmark_filter='^DriverView/flyThrough' \
+        --benchmark_out="$flight_csv" >"$results/driver_flight.txt" 2>&1 ||
+        echo "driver_view_bench failed; see $results/driver_flight.txt"
+fi
+first_open_us=""
+if [ -x "$bin/driver_view_first_open" ]; then
+    : >"$results/driver_first_open.txt"
+    for _ in $(seq "$runs"); do
+        QT_QPA_PLATFORM=offscreen "$bin/driver_view_first_open" \
+            >>"$results/driver_first_open.txt" 2>>"$results/driver_first_open.err" || true
+    done
+    first_open_us="$(median <"$results/driver_first_open.txt")"
+fi
+
+# ---------------------------------------------------------------------------------------------
 echo "== Whole program under Xvfb against the floor ($runs starts each, alternating)"
 process_log="$results/process.txt"
 : >"$process_log"
@@ -207,6 +232,34 @@ count_step() {
         : >"$file"
     fi
 }
+# Instructions per frame of the driver's view, at a gate and over the fly-through, and of its
+# first opening: callgrind counts only the frames (or the opening) themselves.
+echo "== Driver's view under callgrind (instructions per frame and to the first frame)"
+frame_instructions() {
+    local which="$1" out="$results/callgrind.driver.$1.out"
+    rm -f "$out"
+    local frames
+    frames="$(valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*countedFrame*' \
+        --callgrind-out-file="$out" "$bin/driver_view_bench" --benchmark_filter="^Count/$which/" \
+        2>>"$results/callgrind.err" | sed -n 's/.*frames=\([0-9]*\).*/\1/p' | head -n 1)"
+    [ -f "$out" ] && [ -n "$frames" ] &&
+        awk -v n="$frames" '/^summary:/ { printf "%.0f", $2 / n; exit }' "$out"
+}
+frame_ir=""
+flight_ir=""
+first_open_ir=""
+if command -v valgrind >/dev/null && [ -x "$bin/driver_view_bench" ]; then
+    frame_ir="$(frame_instructions frame || true)"
+    flight_ir="$(frame_instructions flyThrough || true)"
+fi
+if command -v valgrind >/dev/null && [ -x "$bin/driver_view_first_open" ]; then
+    out="$results/callgrind.driver.firstOpen.out"
+    rm -f "$out"
+    QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --collect-atstart=no \
+        --toggle-collect='*countedFirstOpen*' --callgrind-out-file="$out" \
+        "$bin/driver_view_first_open" >/dev/null 2>>"$results/callgrind.err" || true
+    [ -f "$out" ] && first_open_ir="$(awk '/^summary:/ { print $2; exit }' "$out")"
+fi
 counted=(
     "qt_bench Map/firstOpen/199" "qt_bench Map/redraw/199/scattered:0" "qt_bench Map/repaint/199"
     "qt_bench Map/redraw/10000/scattered:0" "qt_bench Map/repaint/10000"
@@ -270,6 +323,35 @@ check() {
     [ "$verdict" = PASS ] || failed=1
     verdicts+=("$(printf "%s  %s: %s %s <= %s %s" "$verdict" "$label" "$(fmt "$value")" "$unit" \
         "$limit" "$unit")")
+}
+
+# check_ir LABEL VALUE LIMIT UNIT INSTRUCTIONS: the same, with callgrind's instruction count
+# for the same work beside the time.
+check_ir() {
+    check "$1" "$2" "$3" "$4"
+    verdicts[${#verdicts[@]} - 1]+="  ($(fmt "$5") instructions)"
+}
+
+# check_at_least LABEL VALUE LIMIT UNIT INSTRUCTIONS: a figure that must reach its limit.
+check_at_least() {
+    local label="$1" value="$2" limit="$3" unit="$4" verdict
+    if [ -n "$value" ] && awk -v v="$value" -v l="$limit" 'BEGIN { exit !(v >= l) }'; then
+        verdict="PASS"
+    else
+        verdict="FAIL"
+        failed=1
+    fi
+    verdicts+=("$(printf "%s  %s: %s %s >= %s %s  (%s instructions)" "$verdict" "$label" \
+        "$(fmt "$value")" "$unit" "$limit" "$unit" "$(fmt "$5")")")
+}
+
+# A user counter of one Google Benchmark entry of a CSV file; empty when missing.
+counter_of() {
+    local csv="$1" name="$2" counter="$3"
+    [ -f "$csv" ] || return 0
+    awk -F, -v n="\"$name\"" -v c="\"$counter\"" '
+        $1 == "name" { for (i = 1; i <= NF; i++) if ($i == c) column = i; next }
+        column && $1 == n { printf "%.3f", $column; exit }' "$csv"
 }
 
 # Instructions allowed per microsecond of a time budget where no count of its own is set: the
@@ -393,6 +475,22 @@ row "Route/model/plot/199" "$(fmt "$(median_us "$route_csv" Route/model/plot/199
 row_ir RouteProfile/redraw/199 "$route_panel_csv" "<= 2000 us, 12 M"
 row_ir RouteProfile/repaint/199 "$route_panel_csv" "<= 2000 us, 12 M"
 
+flight="DriverView/flyThrough/iterations:1/manual_time"
+flight_fps="$(counter_of "$flight_csv" "${flight}_median" fps)"
+flight_worst_fps="$(counter_of "$flight_csv" "${flight}_min" fps)"
+flight_slowest_ms="$(counter_of "$flight_csv" "${flight}_max" slowestFrameUs |
+    awk '{ if ($1 != "") printf "%.3f", $1 / 1000 }')"
+frame_us="$(median_us "$driver_csv" DriverView/frame)"
+echo "Driver's view over the sample valley, 960 x 540"
+row "one frame at a gate (microseconds)" "$(fmt "$frame_us")" "<= 4000"
+row "  instructions per frame" "$(fmt "$frame_ir")" ""
+row "fly-through, 10 s of it: frames per second" "$(fmt "$flight_fps")" "(median of 5 flights)"
+row "fly-through: frames per second, slowest flight" "$(fmt "$flight_worst_fps")" ">= 60"
+row "fly-through: slowest frame (ms)" "$(fmt "$flight_slowest_ms")" "<= 16"
+row "  instructions per frame of the flight" "$(fmt "$flight_ir")" ""
+row "first opening to its first frame (microseconds)" "$(fmt "$first_open_us")" "<= 50000"
+row "  instructions of the first opening" "$(fmt "$first_open_ir")" ""
+
 echo "Whole program under Xvfb (median of $runs starts each)"
 ratio() { [ -n "$1" ] && [ -n "$2" ] && awk -v p="$1" -v f="$2" 'BEGIN { printf "%.3f", p / f }'; }
 time_ratio="$(ratio "$program_ms" "$floor_ms" || true)"
@@ -489,6 +587,14 @@ budget "a pointer move drawing a 20-point line of 100 gates, repaint included" \
     Lay/pointerMove/20x100 "$qt_csv" 1000
 budget "laying 100 gates with the map and the route panel open, repaint included" Lay/lay/100 \
     "$qt_csv" 20000
+check_ir "driver's view: one 960 x 540 frame of the sample valley at a gate" "$frame_us" 4000 us \
+    "$frame_ir"
+check_at_least "driver's view: fly-through of the sample track, frames per second in the slowest of 5 flights" \
+    "$flight_worst_fps" 60 fps "$flight_ir"
+check_ir "driver's view: fly-through, slowest frame of 5 flights" "$flight_slowest_ms" 16 ms \
+    "$flight_ir"
+check_ir "driver's view: first opening up to its first frame" "$first_open_us" 50000 us \
+    "$first_open_ir"
 check "start-up instructions to the first frame against its twin" "$instruction_ratio" 1.05 x
 check "resident memory against the floor" "$memory_ratio" 1.12 x
 

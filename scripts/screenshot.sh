@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Orvanel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Makes docs/orvanel.png, docs/track_map.png, docs/route_panel.png and docs/lay_tool.png: builds
-# the program, runs
-# it in an X server of its own (Xvfb) over a generated height map (a valley with a road), plots
-# a few race and non-race gates through the keyboard and the mouse, and grabs the window, then
-# the track map beside it with a few more gates placed on the road from the map, then the map
-# window with the route panel opened beside the map (Ctrl+R) and its first finding chosen; last,
-# over a fresh track, the Lay tool drawing a line along the road.
+# Makes docs/orvanel.png, docs/track_map.png, docs/route_panel.png, docs/lay_tool.png and
+# docs/driver_view.png: builds the program, runs it in an X server of its own (Xvfb) over a
+# generated height map (a valley with a road), plots a few race and non-race gates through the
+# keyboard and the mouse, and grabs the window, then the track map beside it with a few more
+# gates placed on the road from the map, then the map window with the route panel opened beside
+# the map (Ctrl+R) and its first finding chosen; then, over a fresh track, the Lay tool drawing a
+# line along the road; last, over a track up the road, the driver's view (Ctrl+D) at race gate 9.
 #
 #   scripts/screenshot.sh [BUILD_DIR]     (default build/screenshot)
 set -euo pipefail
@@ -18,6 +18,7 @@ out="$root/docs/orvanel.png"
 map_out="$root/docs/track_map.png"
 route_out="$root/docs/route_panel.png"
 lay_out="$root/docs/lay_tool.png"
+driver_out="$root/docs/driver_view.png"
 
 bash "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -151,4 +152,50 @@ wait_until status_written || { echo "the track map has no status line" >&2; exit
 kill "$app_pid"
 wait "$app_pid" || true
 app_pid=""
-echo "wrote $out, $map_out, $route_out and $lay_out"
+
+# The driver's view over the sample track, in a second run: race gates across the road every 16
+# rows from the bottom of the map up, each on the ground at its left post. Ctrl+D in the map
+# opens the view at race gate 1; Right eight times steps to race gate 9, and the height factor
+# 2, typed into its box, makes the valley read.
+python3 - "$(dirname "$0")/make-height-map.py" "$work/track.chk" <<'PY'
+import importlib.util
+import sys
+
+spec = importlib.util.spec_from_file_location("valley", sys.argv[1])
+valley = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(valley)
+banners = ["BANNER3 CHKPOLE", "BANNER2 CHKPOLE", "BANNER1 CHKPOLE"]
+lines = []
+for i, y in enumerate(range(240, 15, -16)):
+    x = round(valley.road_x(y), 3) - 2.5
+    label = "BANNERS STRPOLE" if i == 0 else banners[(i - 1) % 3]
+    elevation = round(valley.ground(int(x), y) / 16, 2)
+    lines.append("%07.3f %07.3f  %07.3f %07.3f  %05.2f %s" % (x, y, x + 5, y, elevation, label))
+with open(sys.argv[2], "w", newline="") as out:
+    out.write("%d 0\r\n" % len(lines) + "".join(line + "\r\n" for line in lines) + "\r\n")
+PY
+start_program --heightmap "$work/valley.png" "$work/track.chk"
+window="$(require_window Orvanel 30 'no window "Orvanel" appeared')"
+xdotool windowfocus --sync "$window"
+keys ctrl+m
+map="$(wait_for_window "Track map" 10)"
+xdotool windowfocus --sync "$map"
+keys ctrl+d
+view="$(wait_for_window "Race gate 1 of 15" 10)" || { echo "Ctrl+D opened no driver's view" >&2; exit 1; }
+xdotool windowmove --sync "$view" 0 0
+xdotool windowfocus --sync "$view"
+keys Right Right Right Right Right Right Right Right
+view_at() { [ "$(xdotool getwindowname "$view")" = "Race gate 9 of 15" ]; }
+wait_until view_at || { echo "the driver's view did not reach race gate 9" >&2; exit 1; }
+# The height factor's box stands right of its caption under the view.
+xdotool mousemove --window "$view" 312 553 click 1
+keys ctrl+a
+text 2
+xdotool mousemove 1200 790
+# The box takes the typed value at once; the picture is painted anew after it.
+sleep 1
+"$grab" "$view" "$driver_out"
+kill "$app_pid"
+wait "$app_pid" || true
+app_pid=""
+echo "wrote $out, $map_out, $route_out, $lay_out and $driver_out"

@@ -13,6 +13,8 @@ const char *helpPlaceName(HelpPlace place)
         return "Main window";
     case HelpPlace::TrackMap:
         return "Track map";
+    case HelpPlace::DriverView:
+        return "Driver's view";
     }
     return "";
 }

@@ -10,7 +10,7 @@
 namespace orvanel {
 
 // Where a key or mouse action works.
-enum class HelpPlace { BothWindows, MainWindow, TrackMap };
+enum class HelpPlace { BothWindows, MainWindow, TrackMap, DriverView };
 
 enum class HelpInput { Key, Mouse };
 
@@ -45,6 +45,7 @@ inline constexpr std::array helpRows {
     HelpRow { HelpPlace::TrackMap,    HelpInput::Key,   "L",                        "Choose the Lay tool." },
     HelpRow { HelpPlace::TrackMap,    HelpInput::Key,   "Ctrl+plus, Ctrl+minus",    "Zoom in or out, from 1 to 4 pixels a cell." },
     HelpRow { HelpPlace::TrackMap,    HelpInput::Key,   "Ctrl+R",                   "Show or hide the route panel: the check of the race route and its elevation profile." },
+    HelpRow { HelpPlace::TrackMap,    HelpInput::Key,   "Ctrl+D",                   "Open the driver's view: the track seen from the driver's seat at a race gate." },
     HelpRow { HelpPlace::TrackMap,    HelpInput::Key,   "Menu, Shift+F10",          "Open the menu that a right-click opens: over the selected gate when it is in view, else over empty ground at the middle of the view." },
     HelpRow { HelpPlace::TrackMap,    HelpInput::Key,   "Left, Right, Up, Down",    "Edit tool: move the selected gate by a cell." },
     HelpRow { HelpPlace::TrackMap,    HelpInput::Key,   "Delete",                   "Edit tool: delete the selected gate." },
@@ -59,6 +60,12 @@ inline constexpr std::array helpRows {
     HelpRow { HelpPlace::TrackMap,    HelpInput::Mouse, "Drop a height map file",   "Load it as the track's height map." },
     HelpRow { HelpPlace::TrackMap,    HelpInput::Mouse, "Click a row of the check", "Select its gate in its list, when the list takes input, and ring it on the map." },
     HelpRow { HelpPlace::TrackMap,    HelpInput::Mouse, "Click a dot of the profile", "Select that gate, as a row of the check does." },
+    HelpRow { HelpPlace::DriverView,  HelpInput::Key,   "Right, Page Down",         "Go to the next race gate." },
+    HelpRow { HelpPlace::DriverView,  HelpInput::Key,   "Left, Page Up",            "Go to the previous race gate." },
+    HelpRow { HelpPlace::DriverView,  HelpInput::Key,   "Home, End",                "Go to the first or the last race gate." },
+    HelpRow { HelpPlace::DriverView,  HelpInput::Key,   "Space",                    "Play the fly-through along the route, or pause it." },
+    HelpRow { HelpPlace::DriverView,  HelpInput::Mouse, "Left drag",                "Look around: across turns the view, up and down tilts it, until the next gate." },
+    HelpRow { HelpPlace::DriverView,  HelpInput::Mouse, "Right-click",              "The view's menu, with Save image." },
 };
 
 // The route check's findings, by the name its rows' tooltips give.
@@ -80,7 +87,7 @@ inline constexpr std::array findingHelp {
 };
 // clang-format on
 
-// "Both windows", "Main window", "Track map".
+// "Both windows", "Main window", "Track map", "Driver's view".
 const char *helpPlaceName(HelpPlace place);
 
 // The entries of a row: its keys, one each, or its mouse action.

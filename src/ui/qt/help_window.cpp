@@ -41,8 +41,8 @@ void appendPlace(QString &html, HelpPlace place, HelpInput input)
 QString HelpWindow::page()
 {
     QString html = QStringLiteral("<h2>Orvanel Help</h2>");
-    for (const HelpPlace place :
-        { HelpPlace::BothWindows, HelpPlace::MainWindow, HelpPlace::TrackMap }) {
+    for (const HelpPlace place : { HelpPlace::BothWindows, HelpPlace::MainWindow,
+             HelpPlace::TrackMap, HelpPlace::DriverView }) {
         appendPlace(html, place, HelpInput::Key);
         appendPlace(html, place, HelpInput::Mouse);
     }

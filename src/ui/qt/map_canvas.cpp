@@ -285,6 +285,8 @@ void MapCanvas::paintEvent(QPaintEvent *)
     }
     if (m_overlay)
         m_overlay(painter);
+    if (m_cameraOverlay)
+        m_cameraOverlay(painter);
     painter.setRenderHint(QPainter::Antialiasing);
     if (const auto &next = m_map.trackMap().nextGate()) {
         paintDashedGate(painter, *next, m_map.trackMap().currentList());

@@ -43,6 +43,11 @@ public:
     void openMenu(MapMenu menu, ViewPoint at);
     // Painted over the gates and under the next gate and the preview, at every paint.
     void setOverlay(std::function<void(QPainter &)> paint) { m_overlay = std::move(paint); }
+    // The driver's view's camera, painted over the overlay.
+    void setCameraOverlay(std::function<void(QPainter &)> paint)
+    {
+        m_cameraOverlay = std::move(paint);
+    }
     // Marks over the gates, all of one picture, each at a top-left corner the function gives
     // (none when it returns no picture). They are kept in a copy of the gates' picture, where
     // only those that come or go, and the gates added under them, are drawn again.
@@ -101,6 +106,7 @@ private:
     QMenu &m_popup;
     QMenu *m_groundMenu = nullptr;
     std::function<void(QPainter &)> m_overlay;
+    std::function<void(QPainter &)> m_cameraOverlay;
     std::optional<QPoint> m_panFrom; // global position of the middle button, while it pans
 
     // The ground and every gate, kept between paints until they change, with the kept marks

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "map_window.h"
 
+#include "driver_view.h"
 #include "dropped_files.h"
 #include "latin1.h"
 #include "map/lay_line.h"
@@ -147,6 +148,17 @@ MapWindow::MapWindow(MapEditor &map, QMenu &popup, QWidget *parent)
         button->setFocusPolicy(Qt::NoFocus);
     }
 
+    m_driver = m_toolBar->addAction(QStringLiteral("Driver's view"));
+    m_driver->setObjectName("toolDriverView");
+    m_driver->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    m_driver->setToolTip(QStringLiteral(
+        "Driver's view (Ctrl+D): the track seen from the driver's seat, gate by gate"));
+    connect(m_driver, &QAction::triggered, this, &MapWindow::showDriverView);
+    if (QWidget *button = m_toolBar->widgetForAction(m_driver)) {
+        button->setAccessibleName(QStringLiteral("Driver's view"));
+        button->setFocusPolicy(Qt::NoFocus);
+    }
+
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName("mapScroll");
     m_scroll->setAccessibleName("Track map scroll area");
@@ -271,6 +283,19 @@ void MapWindow::showRoute()
         return;
     m_routePanel->setVisible(shown);
     fitToScreen();
+}
+
+void MapWindow::showDriverView()
+{
+    if (!m_driverView) {
+        m_driverView = new DriverView(m_map, this);
+        m_canvas->setCameraOverlay(
+            [this](QPainter &painter) { m_driverView->paintOnMap(painter, m_map.zoom()); });
+        connect(m_driverView, &DriverView::cameraMoved, m_canvas, qOverload<>(&QWidget::update));
+    }
+    m_driverView->show();
+    m_driverView->raise();
+    m_driverView->activateWindow();
 }
 
 QImage MapWindow::viewImage() const

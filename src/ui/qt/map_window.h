@@ -18,6 +18,7 @@ class QToolBar;
 
 namespace orvanel {
 
+class DriverView;
 class MapCanvas;
 class RouteMarks;
 class RoutePanel;
@@ -39,6 +40,10 @@ public:
     QScrollArea &scrollArea() const { return *m_scroll; }
     // Nothing until the route is first shown.
     RoutePanel *routePanel() const { return m_routePanel; }
+    // Nothing until the driver's view is first opened.
+    DriverView *driverView() const { return m_driverView; }
+    // Opens the driver's view (built the first time) and raises it.
+    void showDriverView();
     // The map as the view shows it, and below it the profile while the route panel is shown.
     QImage viewImage() const;
     // "Save image…": that image, through the save dialog.
@@ -81,11 +86,13 @@ private:
     QAction *m_lay = nullptr;
     QAction *m_laySpacing = nullptr; // the spin box's place in the tool bar
     QAction *m_route = nullptr;
+    QAction *m_driver = nullptr;
     QHBoxLayout *m_mapRow = nullptr; // the map, and the route panel beside it once shown
     QScrollArea *m_scroll = nullptr;
     MapCanvas *m_canvas = nullptr;
     QLabel *m_status = nullptr;
     RoutePanel *m_routePanel = nullptr;
+    DriverView *m_driverView = nullptr;
     std::unique_ptr<RouteMarks> m_routeMarks;
     QSize m_frame; // the frame's size around the window when it was last fitted
     bool m_fitting = false;

@@ -62,9 +62,9 @@ std::string imageFileName(const std::string &chosen)
     return chosen + ".png";
 }
 
-bool saveViewImage(const QImage &image, Prompts &prompts)
+bool saveViewImage(const QImage &image, Prompts &prompts, const char *proposed)
 {
-    const std::string path = imageFileName(prompts.saveFileName(imageFilter, "Map1.png"));
+    const std::string path = imageFileName(prompts.saveFileName(imageFilter, proposed));
     if (path.empty())
         return false;
     QByteArray bytes;

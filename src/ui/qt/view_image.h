@@ -20,9 +20,9 @@ QImage viewImage(const QImage &map, const QImage *profile);
 // may have added its own default suffix in place of one).
 std::string imageFileName(const std::string &chosen);
 
-// Asks for a file name through the save dialog, proposing "Map1.png", and writes the image
-// there as a PNG, replacing a file atomically. A failure is shown with the file's name and
-// reason. Whether the image was written; a cancelled dialog writes nothing.
-bool saveViewImage(const QImage &image, Prompts &prompts);
+// Asks for a file name through the save dialog, proposing "Map1.png" (or the name given), and
+// writes the image there as a PNG, replacing a file atomically. A failure is shown with the
+// file's name and reason. Whether the image was written; a cancelled dialog writes nothing.
+bool saveViewImage(const QImage &image, Prompts &prompts, const char *proposed = "Map1.png");
 
 } // namespace orvanel

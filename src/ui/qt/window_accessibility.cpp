@@ -12,8 +12,8 @@ namespace {
 
 QAccessibleInterface *windowInterface(const QString &className, QObject *object)
 {
-    static constexpr const char *windows[]
-        = { "orvanel::MainWindow", "orvanel::MapWindow", "orvanel::HelpWindow" };
+    static constexpr const char *windows[] = { "orvanel::MainWindow", "orvanel::MapWindow",
+        "orvanel::HelpWindow", "orvanel::DriverView" };
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
