@@ -80,13 +80,6 @@ PY
 }
 
 title_is() { xdotool getwindowname "$view" 2>/dev/null | grep -qx "$1"; }
-popup_open() {
-    local id
-    for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
-        xwininfo -id "$id" 2>/dev/null | grep -q "Override Redirect State: yes" && return 0
-    done
-    return 1
-}
 
 XVFB_SCREEN=1600x900x24 start_xvfb
 export XDG_RUNTIME_DIR="$work/runtime"
