@@ -158,12 +158,11 @@ app_pid=""
 # opens the view at race gate 1; Right eight times steps to race gate 9, and the height factor
 # 2, typed into its box, makes the valley read.
 python3 - "$(dirname "$0")/make-height-map.py" "$work/track.chk" <<'PY'
-import importlib.util
+import runpy
 import sys
+import types
 
-spec = importlib.util.spec_from_file_location("valley", sys.argv[1])
-valley = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(valley)
+valley = types.SimpleNamespace(**runpy.run_path(sys.argv[1], run_name="valley"))
 banners = ["BANNER3 CHKPOLE", "BANNER2 CHKPOLE", "BANNER1 CHKPOLE"]
 lines = []
 for i, y in enumerate(range(240, 15, -16)):

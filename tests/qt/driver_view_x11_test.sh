@@ -20,12 +20,11 @@ source "$here/x11_test.sh"
 # The sample valley, and six race gates across its road every 32 rows from the bottom up, each
 # on the ground at its left post: the driver faces up the valley.
 python3 - "$here/../../scripts/make-height-map.py" "$work/valley.png" "$work/road.chk" <<'PY'
-import importlib.util
+import runpy
 import sys
+import types
 
-spec = importlib.util.spec_from_file_location("valley", sys.argv[1])
-valley = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(valley)
+valley = types.SimpleNamespace(**runpy.run_path(sys.argv[1], run_name="valley"))
 open(sys.argv[2], "wb").write(valley.png(valley.cells()))
 lines = []
 for i, y in enumerate(range(232, 40, -32)):
