@@ -138,8 +138,8 @@ MainWindow::MainWindow(Prompts &prompts, QWidget *parent)
     // is done: the eraser alone draws a row at a time.
     m_surface.onChanged([this](const QRect &changed) { m_surfaceChanged |= changed; });
     m_surface.onDrawn([this] {
-        if (!m_surfaceChanged.isEmpty())
-            update(m_surfaceChanged);
+        if (const QRect altered = m_surface.takeAltered(m_surfaceChanged); !altered.isEmpty())
+            update(altered);
         m_surfaceChanged = QRect();
         describeCompass();
     });
