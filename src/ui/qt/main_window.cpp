@@ -38,6 +38,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QShortcut>
 
 namespace orvanel {
@@ -125,6 +126,15 @@ MainWindow::MainWindow(Prompts &prompts, QWidget *parent)
     std::vector<QWidget *> widgets;
     for (const ControlRow &row : layout::controls)
         widgets.push_back(createControl(row));
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        const ControlRow &row = layout::controls[i];
+        if (row.kind != ControlKind::Label)
+            continue;
+        const PixelRect shown = layout::shownPartOfLabel(i);
+        if (shown.height != row.rect.height)
+            widgets[i]->setMask(QRegion(
+                shown.left - row.rect.left, shown.top - row.rect.top, shown.width, shown.height));
+    }
     createPopup();
     for (std::size_t i = 0; i < widgets.size(); ++i)
         bind(layout::controls[i], *widgets[i]);
