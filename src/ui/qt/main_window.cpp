@@ -18,6 +18,7 @@
 #include "list_binding.h"
 #include "map_window.h"
 #include "qt_colour.h"
+#include "steady_scroll_bar.h"
 #include "ui/map_editor.h"
 #include "ui/screen_reader_texts.h"
 #include "window_accessibility.h"
@@ -202,6 +203,8 @@ QWidget *MainWindow::createControl(const ControlRow &row)
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setUniformItemSizes(true);
         list->setItemDelegate(new KeptRowDelegate(KeptRowDelegate::Width::Text, list));
+        // A Plot adds a row; the bar repaints only when its handle moves.
+        list->setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical, list));
         widget = list;
         break;
     }
