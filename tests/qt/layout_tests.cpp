@@ -8,8 +8,12 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRegion>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
+#include <vector>
 
 namespace orvanel {
 namespace {
@@ -315,6 +319,65 @@ TEST_F(WindowLayout, StartsWithTheFocusInX1valAndItsTextSelected)
     EXPECT_TRUE(list("lstRace")->isEnabled());
     EXPECT_FALSE(list("lstOther")->isEnabled());
     EXPECT_FALSE(popup()->actions().constFirst()->isEnabled());
+}
+
+// A label's rows under a field stacked above it are never painted, so that a field's repaint
+// leaves the label alone: the window must look exactly as with the whole labels, whatever the
+// fields show and wherever the focus is.
+TEST_F(WindowLayout, LabelsLeaveOutOnlyRowsThatAFieldCovers)
+{
+    struct Masked
+    {
+        const char *label;
+        QRect shown; // in the label's own pixels
+    };
+    const Masked masked[] = {
+        { "Label1", QRect(0, 0, 65, 16) },
+        { "Label3", QRect(0, 0, 65, 16) },
+        { "Label4", QRect(0, 0, 65, 16) },
+        { "Label6", QRect(0, 0, 65, 16) },
+        { "Label8", QRect(0, 0, 65, 16) },
+        { "Label9", QRect(0, 0, 65, 16) },
+        { "Label16", QRect(0, 0, 97, 16) },
+        { "Label17", QRect(0, 0, 241, 24) },
+    };
+    std::vector<QLabel *> labels;
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        const Masked *row = std::find_if(std::begin(masked), std::end(masked),
+            [&](const Masked &m) { return label->objectName() == m.label; });
+        SCOPED_TRACE(label->objectName().toStdString());
+        if (row == std::end(masked)) {
+            EXPECT_TRUE(label->mask().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(label->mask(), QRegion(row->shown));
+        labels.push_back(label);
+    }
+    ASSERT_EQ(labels.size(), std::size(masked));
+
+    const auto compare = [&](const char *when) {
+        SCOPED_TRACE(when);
+        QApplication::processEvents();
+        const QImage shown = window->grab().toImage();
+        std::vector<QRegion> masks;
+        for (QLabel *label : labels) {
+            masks.push_back(label->mask());
+            label->clearMask();
+        }
+        EXPECT_EQ(window->grab().toImage(), shown);
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            labels[i]->setMask(masks[i]);
+    };
+    compare("as opened");
+    for (const char *name :
+        { "X1val", "Y1val", "X2val", "Y2val", "Zelev", "Angle", "Radius", "Radian", "chkCount" }) {
+        field(name)->setText("-888.888 WWWW 888.888 MMMM 888.888 wwww");
+        field(name)->setFocus(Qt::OtherFocusReason);
+        compare(name);
+    }
+    window->setEnabled(false);
+    compare("disabled");
+    window->setEnabled(true);
 }
 
 // A control the window is built from that is missing or of another kind stops the program with

@@ -4,6 +4,7 @@
 #include "window_fixture.h"
 
 #include <QLabel>
+#include <QScreen>
 
 namespace orvanel {
 namespace {
@@ -49,6 +50,39 @@ TEST_F(WindowPlot, EnterPlotsTheRoadOfOneGate)
     EXPECT_EQ(list("lstOther")->count(), 0);
     EXPECT_EQ(focused(), field("Zval")) << "Enter leaves the focus where it was";
     EXPECT_TRUE(popup()->actions().constFirst()->isEnabled()) << "Undo is offered now";
+}
+
+// The window repaints only what a Plot or an Undo changed: what is on the screen must be what
+// a whole repaint draws, as the list grows past its height (its scroll bar appears, its handle
+// shrinks and moves), the compass turns and the counts change.
+TEST_F(WindowPlot, TheScreenShowsEveryPlotAndUndoWhole)
+{
+    // A steady caret, so that the two pictures cannot differ by its blink.
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    auto *cmdPLOT = find<QPushButton>("cmdPLOT");
+    auto *mnuUndo = popup()->actions().constFirst();
+    const auto expectWhole = [&](int step) {
+        SCOPED_TRACE(step);
+        for (int round = 0; round < 3; ++round) {
+            QApplication::sendPostedEvents();
+            QApplication::processEvents();
+        }
+        const QImage screen = window->screen()->grabWindow(window->winId()).toImage();
+        EXPECT_EQ(screen.convertToFormat(QImage::Format_RGB32),
+            window->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    };
+    expectWhole(-1);
+    for (int i = 0; i < 14; ++i) {
+        retype("Angle", std::to_string(i * 50 % 360).c_str());
+        cmdPLOT->click();
+        expectWhole(i);
+    }
+    for (int i = 0; i < 3; ++i) {
+        mnuUndo->trigger();
+        expectWhole(100 + i);
+    }
+    QApplication::setCursorFlashTime(flashTime);
 }
 
 TEST_F(WindowPlot, EnterPlotsFromEveryFieldAndOptionWithoutMovingTheFocus)

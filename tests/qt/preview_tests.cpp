@@ -151,6 +151,36 @@ TEST(QtSurface, DrawsInExactColoursOnlyInsideItsArea)
     EXPECT_EQ(otherThanBackground(surface.image()), 0);
 }
 
+// A window repaints only the pixels a drawing really altered: the eraser's rows over the whole
+// area followed by the same marker alter nothing, and a new marker alters only its box.
+TEST(QtSurface, TakesOnlyThePixelsThatDiffer)
+{
+    QtSurface surface(keptArea);
+    const QRect all(40, 20, 100, 90);
+    EXPECT_TRUE(surface.takeAltered(all).isEmpty()) << "nothing drawn yet";
+
+    surface.setPenWidth(1);
+    surface.line(60, 40, 70, 40, { 192, 0, 0 });
+    surface.line(65, 50, 65, 50, { 192, 0, 0 });
+    EXPECT_EQ(surface.takeAltered(all), QRect(QPoint(60, 40), QPoint(70, 50)));
+    EXPECT_TRUE(surface.takeAltered(all).isEmpty()) << "taken once";
+
+    // Erased and drawn again the same: nothing to repaint.
+    for (int y = 20; y < 110; ++y)
+        surface.line(40, static_cast<float>(y), 139, static_cast<float>(y),
+            testing::RecordingSurface::background);
+    surface.line(60, 40, 70, 40, { 192, 0, 0 });
+    surface.line(65, 50, 65, 50, { 192, 0, 0 });
+    EXPECT_TRUE(surface.takeAltered(all).isEmpty());
+
+    // Only the part asked about, and what the window was told of later still counts.
+    surface.line(65, 50, 65, 50, testing::RecordingSurface::background);
+    surface.line(100, 90, 110, 90, { 0, 0, 255 });
+    EXPECT_EQ(surface.takeAltered(QRect(90, 80, 50, 30)), QRect(100, 90, 11, 1));
+    EXPECT_EQ(surface.takeAltered(all), QRect(65, 50, 1, 1));
+    EXPECT_TRUE(surface.takeAltered(QRect(0, 0, 500, 500)).isEmpty()) << "beyond the area";
+}
+
 // A one-pixel row is filled without a painter; it must cover exactly what the painter's pen
 // covers, ends and clipping included.
 TEST(QtSurface, OnePixelRowsCoverWhatThePenCovers)

@@ -18,6 +18,7 @@
 #include "list_binding.h"
 #include "map_window.h"
 #include "qt_colour.h"
+#include "steady_scroll_bar.h"
 #include "ui/map_editor.h"
 #include "ui/screen_reader_texts.h"
 #include "window_accessibility.h"
@@ -38,6 +39,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QShortcut>
 
 namespace orvanel {
@@ -125,6 +127,15 @@ MainWindow::MainWindow(Prompts &prompts, QWidget *parent)
     std::vector<QWidget *> widgets;
     for (const ControlRow &row : layout::controls)
         widgets.push_back(createControl(row));
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        const ControlRow &row = layout::controls[i];
+        if (row.kind != ControlKind::Label)
+            continue;
+        const PixelRect shown = layout::shownPartOfLabel(i);
+        if (shown.height != row.rect.height)
+            widgets[i]->setMask(QRegion(
+                shown.left - row.rect.left, shown.top - row.rect.top, shown.width, shown.height));
+    }
     createPopup();
     for (std::size_t i = 0; i < widgets.size(); ++i)
         bind(layout::controls[i], *widgets[i]);
@@ -138,8 +149,8 @@ MainWindow::MainWindow(Prompts &prompts, QWidget *parent)
     // is done: the eraser alone draws a row at a time.
     m_surface.onChanged([this](const QRect &changed) { m_surfaceChanged |= changed; });
     m_surface.onDrawn([this] {
-        if (!m_surfaceChanged.isEmpty())
-            update(m_surfaceChanged);
+        if (const QRect altered = m_surface.takeAltered(m_surfaceChanged); !altered.isEmpty())
+            update(altered);
         m_surfaceChanged = QRect();
         describeCompass();
     });
@@ -192,6 +203,8 @@ QWidget *MainWindow::createControl(const ControlRow &row)
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setUniformItemSizes(true);
         list->setItemDelegate(new KeptRowDelegate(KeptRowDelegate::Width::Text, list));
+        // A Plot adds a row; the bar repaints only when its handle moves.
+        list->setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical, list));
         widget = list;
         break;
     }

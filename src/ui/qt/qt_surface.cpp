@@ -28,6 +28,7 @@ QtSurface::QtSurface(QRect area)
     , m_image(area.size(), QImage::Format_RGB32)
 {
     m_image.fill(toQColor(systemColour(10)));
+    m_shown = m_image.copy();
 }
 
 void QtSurface::setPenWidth(int width)
@@ -81,6 +82,40 @@ void QtSurface::drawn()
 {
     if (m_drawn)
         m_drawn();
+}
+
+QRect QtSurface::takeAltered(const QRect &area)
+{
+    const QRect inImage = area.translated(-m_origin).intersected(m_image.rect());
+    int left = inImage.right() + 1;
+    int right = inImage.left() - 1;
+    int top = -1;
+    int bottom = -1;
+    for (int y = inImage.top(); y <= inImage.bottom(); ++y) {
+        const auto *now = reinterpret_cast<const QRgb *>(m_image.constScanLine(y));
+        const auto *was = reinterpret_cast<const QRgb *>(m_shown.constScanLine(y));
+        int first = inImage.left();
+        while (first <= inImage.right() && now[first] == was[first])
+            ++first;
+        if (first > inImage.right())
+            continue;
+        int last = inImage.right();
+        while (now[last] == was[last])
+            --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        if (top < 0)
+            top = y;
+        bottom = y;
+    }
+    if (top < 0)
+        return {};
+    const QRect altered(QPoint(left, top), QPoint(right, bottom));
+    for (int y = altered.top(); y <= altered.bottom(); ++y) {
+        std::copy_n(reinterpret_cast<const QRgb *>(m_image.constScanLine(y)) + left,
+            altered.width(), reinterpret_cast<QRgb *>(m_shown.scanLine(y)) + left);
+    }
+    return altered.translated(m_origin);
 }
 
 Rgb QtSurface::systemColour(int index) const

@@ -35,6 +35,11 @@ public:
     void onChanged(std::function<void(const QRect &)> changed) { m_changed = std::move(changed); }
     // Told when one drawing is done, after its calls' changes.
     void onDrawn(std::function<void()> drawn) { m_drawn = std::move(drawn); }
+    // The smallest rectangle of client pixels in area that differ from when this was last
+    // asked, the kept picture of them brought up to date: a window repaints only what a
+    // drawing really altered, and nothing when it put back the pixels that were there (the
+    // eraser clears the whole square before each marker).
+    QRect takeAltered(const QRect &area);
 
 private:
     // Draws a one-pixel row without a painter; false when the line is not one.
@@ -43,6 +48,7 @@ private:
 
     QPoint m_origin;
     QImage m_image;
+    QImage m_shown; // the pixels as takeAltered last saw them
     int m_penWidth = 1;
     std::function<void(const QRect &)> m_changed;
     std::function<void()> m_drawn;

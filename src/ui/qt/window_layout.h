@@ -9,7 +9,9 @@
 #include "ui/surface_direction_preview.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
+#include <string_view>
 #include <variant>
 
 namespace orvanel {
@@ -196,6 +198,34 @@ inline constexpr std::array controls {
     ControlRow { "optOther",   Option, "Frame3", {   8,  48,  73, 23 }, arial(13),       none,      cyan,     "Other",              "Plot Non-Race Checkpoints", None, &EditorState::optOther },
     ControlRow { "cmdNew",     Button, nullptr,  { 440, 256,  89, 25 }, arialBold(13),   none,      none,     "NEW",                nullptr, None, &Editor::newTrack },
 };
+
+// The part of the label in row `index` that can show: its rows wholly under a field stacked
+// above it are left out, so that a repaint of the field does not lay out the label's text again
+// for a strip that the field paints over. A field is opaque but for its rounded corners: only a
+// label that lies between them, fieldCorner pixels in from its ends, is hidden by it.
+inline constexpr int fieldCorner = 3;
+constexpr PixelRect shownPartOfLabel(std::size_t index)
+{
+    const ControlRow &label = controls[index];
+    int top = label.rect.top;
+    int bottom = label.rect.top + label.rect.height; // one past
+    for (std::size_t i = index + 1; i < controls.size(); ++i) {
+        const ControlRow &field = controls[i];
+        if (field.kind != Field
+            || std::string_view(field.frame ? field.frame : "")
+                != std::string_view(label.frame ? label.frame : "")
+            || label.rect.left < field.rect.left + fieldCorner
+            || label.rect.left + label.rect.width
+                > field.rect.left + field.rect.width - fieldCorner)
+            continue;
+        const int fieldBottom = field.rect.top + field.rect.height;
+        if (field.rect.top > top && field.rect.top < bottom && fieldBottom >= bottom)
+            bottom = field.rect.top;
+        else if (field.rect.top <= top && fieldBottom > top && fieldBottom < bottom)
+            top = fieldBottom;
+    }
+    return { label.rect.left, top, label.rect.width, bottom - top };
+}
 
 // Legend lines: a bracket from the count line to each legend label.
 inline constexpr std::array lines {
