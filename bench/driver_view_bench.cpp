@@ -6,7 +6,7 @@
 // inlined, for callgrind's instructions per frame.
 #include "sample_valley.h"
 #include "view/driver_tour.h"
-#include "view/perspective_renderer.h"
+#include "view/ground_renderer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,7 +28,7 @@ struct Valley
     HeightMap ground = testing::sampleValley();
     testing::SampleTrack track = testing::sampleTrack(ground);
     DriverTour tour;
-    PerspectiveRenderer renderer;
+    GroundRenderer renderer;
     std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(width * height);
 
     Valley()

@@ -18,7 +18,7 @@
 #include "core/numbers.h"
 #include "fuzz_check.h"
 #include "view/driver_tour.h"
-#include "view/perspective_renderer.h"
+#include "view/ground_renderer.h"
 
 #include <cmath>
 #include <cstdint>
@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             scaled(camera + 4, -16, 240), scaled(camera + 6, -7, 7), scaled(camera + 8, -1, 1) };
     }
 
-    PerspectiveRenderer renderer;
+    GroundRenderer renderer;
     renderer.setGround(map, tour.heightFactor());
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height + 1, 0);
     // The last pixel lies outside the picture: nothing may write it.

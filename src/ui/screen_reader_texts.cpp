@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screen_reader_texts.h"
 
-#include "route/elevation_profile.h"
 #include "map/hundredths.h"
+#include "route/elevation_profile.h"
 
 #include <algorithm>
 

@@ -70,7 +70,9 @@ TEST_F(DriverViewWindow, NothingIsBuiltBeforeCtrlDOpensIt)
     openView();
     EXPECT_EQ(view->objectName(), "driverView");
     EXPECT_EQ(title(), "Race gate 1 of 5");
-    EXPECT_EQ(view->accessibleName(), "Driver's view");
+    EXPECT_EQ(view->picture().accessibleName(), "Driver's view");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(view)->text(QAccessible::Name), title())
+        << "the window is read by its title";
     EXPECT_EQ(QAccessible::queryAccessibleInterface(view)->role(), QAccessible::Window)
         << "a frame, as the other windows";
     EXPECT_EQ(view->accessibleDescription(),

@@ -42,17 +42,7 @@ printf '%s\r\n' "0 1" "020.000 230.000  025.000 230.000  15.94 BANNER3 CHKPOLE" 
 XVFB_SCREEN=1600x900x24 start_xvfb
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-# A session bus of the test's own with accessibility on, as a screen reader turns it on.
-bus_pid=""
-trap '[ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null; cleanup' EXIT
-{
-    read -r DBUS_SESSION_BUS_ADDRESS
-    read -r bus_pid
-} < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
-export DBUS_SESSION_BUS_ADDRESS
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
-    variant:boolean:true >/dev/null || fail "the accessibility bus did not start"
+start_accessibility_bus || fail "the accessibility bus did not start"
 
 # The dialog starts in the work folder, where the file is saved.
 cd "$work"

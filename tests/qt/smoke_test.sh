@@ -148,16 +148,7 @@ done
 # scroll bars' names, and no showing control without a name.
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-bus_pid=""
-trap '[ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null; cleanup' EXIT
-{
-    read -r DBUS_SESSION_BUS_ADDRESS
-    read -r bus_pid
-} < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
-export DBUS_SESSION_BUS_ADDRESS
-if dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
-    variant:boolean:true >/dev/null; then
+if start_accessibility_bus; then
     QT_QPA_PLATFORM=xcb "$orvanel" >"$work/accessible.log" 2>&1 &
     app_pid=$!
     # Each step: what it is, then what the screen reader must hear.

@@ -24,8 +24,10 @@ stop_program() {
     stop_process "$app_pid"
     app_pid=""
 }
+bus_pid=""
 cleanup() {
     stop_program
+    stop_process "$bus_pid"
     stop_xvfb
     rm -rf "$work"
 }
@@ -62,6 +64,20 @@ popup_open() {
         xwininfo -id "$id" 2>/dev/null | grep -q "Override Redirect State: yes" && return 0
     done
     return 1
+}
+
+# A session bus of the test's own with accessibility on, as a screen reader turns it on, for
+# the program started after it; fails when accessibility could not be turned on. Needs
+# $XDG_RUNTIME_DIR.
+start_accessibility_bus() {
+    {
+        read -r DBUS_SESSION_BUS_ADDRESS
+        read -r bus_pid
+    } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+    export DBUS_SESSION_BUS_ADDRESS
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
+        variant:boolean:true >/dev/null
 }
 
 process_ended() { ! kill -0 "$1" 2>/dev/null; }

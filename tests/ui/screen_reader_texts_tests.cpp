@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Orvanel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "route/elevation_profile.h"
 #include "map/height_map.h"
+#include "route/elevation_profile.h"
 #include "route/route_gate.h"
 #include "ui/screen_reader_texts.h"
 

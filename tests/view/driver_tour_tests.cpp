@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Orvanel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/driver_tour.h"
-#include "view/perspective_renderer.h"
+#include "view/ground_renderer.h"
 #include "view_entries.h"
 
 #include <gtest/gtest.h>
@@ -166,7 +166,7 @@ TEST(DriverTour, CameraAtTheLastAndOnlyGateSeesWhatLiesAhead)
         tour.setTrack(c.race, other, nullptr);
         tour.last();
         std::vector<std::uint32_t> pixels(160 * 90);
-        PerspectiveRenderer renderer;
+        GroundRenderer renderer;
         renderer.render({ pixels.data(), 160, 90, 160 }, tour.camera(), tour.gates());
         // The cyan band ahead across the middle column, ten cells off; the race gate the
         // camera stands in and the gate behind are out of sight.

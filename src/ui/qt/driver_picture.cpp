@@ -9,7 +9,7 @@
 
 namespace orvanel {
 
-DriverPicture::DriverPicture(DriverTour &tour, PerspectiveRenderer &renderer, QWidget *parent)
+DriverPicture::DriverPicture(DriverTour &tour, GroundRenderer &renderer, QWidget *parent)
     : QWidget(parent)
     , m_tour(tour)
     , m_renderer(renderer)

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "view/driver_tour.h"
-#include "view/perspective_renderer.h"
+#include "view/ground_renderer.h"
 
 #include <QImage>
 #include <QPoint>
@@ -20,7 +20,7 @@ class DriverPicture final : public QWidget
     Q_OBJECT
 
 public:
-    DriverPicture(DriverTour &tour, PerspectiveRenderer &renderer, QWidget *parent);
+    DriverPicture(DriverTour &tour, GroundRenderer &renderer, QWidget *parent);
 
     // The picture as it is shown now, drawn first where it is out of date.
     const QImage &picture();
@@ -45,7 +45,7 @@ protected:
 
 private:
     DriverTour &m_tour;
-    PerspectiveRenderer &m_renderer;
+    GroundRenderer &m_renderer;
     QImage m_picture;
     bool m_stale = true;
     std::optional<QPointF> m_dragFrom;

@@ -33,7 +33,7 @@ DriverView::DriverView(MapEditor &map, QWidget *parent)
     , m_map(map)
 {
     setObjectName("driverView");
-    setAccessibleName("Driver's view");
+    // No fixed name: a screen reader reads the window by its title, the gate it stands at.
     setAttribute(Qt::WA_QuitOnClose, false);
 
     m_picture = new DriverPicture(m_tour, m_renderer, this);

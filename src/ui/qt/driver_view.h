@@ -4,7 +4,7 @@
 
 #include "ui/map_editor.h"
 #include "view/driver_tour.h"
-#include "view/perspective_renderer.h"
+#include "view/ground_renderer.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -61,7 +61,7 @@ private:
 
     MapEditor &m_map;
     DriverTour m_tour;
-    PerspectiveRenderer m_renderer;
+    GroundRenderer m_renderer;
     DriverPicture *m_picture = nullptr;
     QSpinBox *m_speed = nullptr;
     QSpinBox *m_heightFactor = nullptr;

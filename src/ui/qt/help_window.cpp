@@ -61,7 +61,6 @@ HelpWindow::HelpWindow(QWidget *parent)
 {
     setObjectName("helpWindow");
     setWindowTitle(QStringLiteral("Orvanel Help"));
-    setAccessibleName(QStringLiteral("Orvanel Help"));
     // A help window: closing it neither ends the program nor stands in the way of its end.
     setAttribute(Qt::WA_QuitOnClose, false);
     m_text = new QTextBrowser(this);

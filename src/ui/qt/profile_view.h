@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "route/route_model.h"
 #include "raster/soft_raster.h"
+#include "route/route_model.h"
 
 #include <QImage>
 #include <QStaticText>

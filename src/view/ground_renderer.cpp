@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Orvanel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "perspective_renderer.h"
+#include "ground_renderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,7 +75,7 @@ int firstRowAtOrBelow(double y, int height)
 
 } // namespace
 
-PerspectiveRenderer::PerspectiveRenderer()
+GroundRenderer::GroundRenderer()
 {
     for (double z = nearDistance; z < farDistance; z += std::max(nearStep, z * stepGrowth)) {
         m_stepDistance.push_back(static_cast<float>(z));
@@ -85,7 +85,7 @@ PerspectiveRenderer::PerspectiveRenderer()
     setGround(nullptr, 1);
 }
 
-void PerspectiveRenderer::setGround(const HeightMap *ground, int heightFactor)
+void GroundRenderer::setGround(const HeightMap *ground, int heightFactor)
 {
     m_heightFactor = std::clamp(heightFactor, minHeightFactor, maxHeightFactor);
     const auto grid = static_cast<std::size_t>(gridSide);
@@ -120,7 +120,7 @@ void PerspectiveRenderer::setGround(const HeightMap *ground, int heightFactor)
     }
 }
 
-double PerspectiveRenderer::heightAt(double x, double y) const
+double GroundRenderer::heightAt(double x, double y) const
 {
     // Grid point i holds the centre of cell i - 1, at map coordinate i - 0.5.
     const double gx = std::clamp(x + 0.5, 0.0, HeightMap::side + 1.0 - 1e-9);
@@ -136,8 +136,7 @@ double PerspectiveRenderer::heightAt(double x, double y) const
     return top + (bottom - top) * fy;
 }
 
-void PerspectiveRenderer::render(
-    PixelRows rows, const Camera &camera, std::span<const ViewGate> gates)
+void GroundRenderer::render(PixelRows rows, const Camera &camera, std::span<const ViewGate> gates)
 {
     const int width = rows.width;
     const int height = rows.height;
@@ -279,7 +278,7 @@ void PerspectiveRenderer::render(
         drawGate(rows, camera, gate);
 }
 
-void PerspectiveRenderer::drawGate(PixelRows rows, const Camera &camera, const ViewGate &gate)
+void GroundRenderer::drawGate(PixelRows rows, const Camera &camera, const ViewGate &gate)
 {
     const int width = rows.width;
     const int height = rows.height;

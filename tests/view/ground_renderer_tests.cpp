@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Orvanel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "view/perspective_renderer.h"
+#include "view/ground_renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ struct Picture
     int width;
     int height;
     std::vector<std::uint32_t> pixels;
-    PerspectiveRenderer renderer;
+    GroundRenderer renderer;
 
     Picture(int w, int h)
         : width(w)
@@ -87,7 +87,7 @@ double stepAt(double distance)
     return std::max(nearStep, distance * stepGrowth) + 1e-4;
 }
 
-TEST(PerspectiveRenderer, FlatGroundHorizonIsTheMiddleAndRowsLieAtTheirDistance)
+TEST(GroundRenderer, FlatGroundHorizonIsTheMiddleAndRowsLieAtTheirDistance)
 {
     // At the map's south edge looking north over flat ground: 255 cells of ground ahead.
     Picture picture(200, 100);
@@ -110,7 +110,7 @@ TEST(PerspectiveRenderer, FlatGroundHorizonIsTheMiddleAndRowsLieAtTheirDistance)
     }
 }
 
-TEST(PerspectiveRenderer, WallTopEdgeIsAtTheProjectedRow)
+TEST(GroundRenderer, WallTopEdgeIsAtTheProjectedRow)
 {
     struct Case
     {
@@ -142,7 +142,7 @@ TEST(PerspectiveRenderer, WallTopEdgeIsAtTheProjectedRow)
     }
 }
 
-TEST(PerspectiveRenderer, GatePostsStandAtTheProjectedColumns)
+TEST(GroundRenderer, GatePostsStandAtTheProjectedColumns)
 {
     for (const double distance : { 8.0, 20.0, 45.0 }) {
         SCOPED_TRACE(distance);
@@ -171,7 +171,7 @@ TEST(PerspectiveRenderer, GatePostsStandAtTheProjectedColumns)
     }
 }
 
-TEST(PerspectiveRenderer, RidgeBetweenTwoGatesHidesTheSecond)
+TEST(GroundRenderer, RidgeBetweenTwoGatesHidesTheSecond)
 {
     HeightMap ridge;
     for (int y = 150; y <= 152; ++y)
@@ -192,7 +192,7 @@ TEST(PerspectiveRenderer, RidgeBetweenTwoGatesHidesTheSecond)
     EXPECT_FALSE(hidden.shows(faded(far.colour, 100.5)));
 }
 
-TEST(PerspectiveRenderer, HeightFactorScalesHeightsAndNotDistances)
+TEST(GroundRenderer, HeightFactorScalesHeightsAndNotDistances)
 {
     const HeightMap map = wallMap(99, 48); // 3 units, its face 51 cells from the camera
     const double distance = 51;
@@ -218,7 +218,7 @@ TEST(PerspectiveRenderer, HeightFactorScalesHeightsAndNotDistances)
     EXPECT_EQ(clamped.renderer.heightFactor(), maxHeightFactor);
 }
 
-TEST(PerspectiveRenderer, BeyondTheMapEdgeThereIsNoGround)
+TEST(GroundRenderer, BeyondTheMapEdgeThereIsNoGround)
 {
     // Looking out over the west edge from two cells inside it: the ground ends two cells out.
     Picture picture(200, 100);
@@ -229,7 +229,7 @@ TEST(PerspectiveRenderer, BeyondTheMapEdgeThereIsNoGround)
     EXPECT_EQ(picture.at(100, lastGroundRow - 3), skyHorizon) << "haze where no ground is";
 }
 
-TEST(PerspectiveRenderer, OddSizesAndCamerasOffTheMapStayInsideThePicture)
+TEST(GroundRenderer, OddSizesAndCamerasOffTheMapStayInsideThePicture)
 {
     struct Case
     {

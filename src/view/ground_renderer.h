@@ -17,10 +17,10 @@ namespace orvanel {
 // column by column, each column's line of sight stepped from near to far with a y-buffer (the
 // highest row drawn so far), so that every pixel is written once; then the gates, tested
 // against the depth each pixel was drawn at.
-class PerspectiveRenderer
+class GroundRenderer
 {
 public:
-    PerspectiveRenderer();
+    GroundRenderer();
 
     // The ground to stand on (none: flat at elevation 0 over the map) and the height factor
     // (1 to 8) that scales its heights and the gates'. Made ready here, not at every frame.
