@@ -226,6 +226,15 @@ struct GroundedWindow : FilledWindow
 
     MapEditor &map() { return window.mapEditor(); }
 
+    // The route panel opened beside the map; the run stops where it does not show.
+    void showRoutePanel()
+    {
+        map().showRoute(true);
+        settle();
+        if (!window.trackMap()->routePanel() || !window.trackMap()->routePanel()->isVisible())
+            std::abort();
+    }
+
     void mouse(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held)
     {
         QMouseEvent event(type, at, canvas->mapToGlobal(at), button, held, Qt::NoModifier);
@@ -260,12 +269,10 @@ BENCHMARK(editorPlot)->Name("MapEditor/plotClick/199")->UseManualTime();
 void routePlot(benchmark::State &state)
 {
     GroundedWindow w(199);
-    w.map().showRoute(true);
-    settle();
+    w.showRoutePanel();
     auto *cmdPLOT = w.window.findChild<QPushButton *>("cmdPLOT");
     auto *mnuUndo = w.window.findChild<QAction *>("mnuUndo");
-    if (!cmdPLOT || !mnuUndo || !w.window.trackMap()->routePanel()
-        || !w.window.trackMap()->routePanel()->isVisible())
+    if (!cmdPLOT || !mnuUndo)
         std::abort();
     const std::uint64_t before = w.map().routeCheck().model().generation();
     timeEach(
@@ -417,11 +424,9 @@ BENCHMARK(layPointerMove)->Name("Lay/pointerMove/20x100")->UseManualTime();
 void layHundred(benchmark::State &state)
 {
     GroundedWindow w(199);
-    w.map().showRoute(true);
-    settle();
+    w.showRoutePanel();
     auto *mnuUndo = w.window.findChild<QAction *>("mnuUndo");
-    if (!mnuUndo || !w.window.trackMap()->routePanel()
-        || !w.window.trackMap()->routePanel()->isVisible())
+    if (!mnuUndo)
         std::abort();
     drawLayLine(w);
     // No counter here: every figure of the csv report must have the same ones.
