@@ -6,6 +6,7 @@
 // stay readable (a contrast of at least 4.5:1) under both.
 
 #include "route/route_model.h"
+#include "ui/qt/check_list.h"
 #include "ui/qt/map_canvas.h"
 #include "ui/qt/map_window.h"
 #include "ui/qt/route_panel.h"
@@ -155,9 +156,9 @@ protected:
             SCOPED_TRACE("status line");
             EXPECT_GE(textContrast(status->grab().toImage()), 4.5);
         }
-        QListWidget &check = map.routePanel()->check();
+        CheckList &check = map.routePanel()->check();
         ASSERT_GT(check.count(), 0);
-        const QRect row = check.visualItemRect(check.item(0));
+        const QRect row = check.visualRect(check.model()->index(0, 0));
         SCOPED_TRACE("check row");
         EXPECT_GE(textContrast(check.viewport()->grab(row).toImage()), 4.5);
     }

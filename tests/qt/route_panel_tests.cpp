@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "route/profile_frame.h"
 #include "ui/map_editor.h"
+#include "ui/qt/check_list.h"
 #include "ui/qt/profile_view.h"
 #include "ui/qt/route_panel.h"
 #include "window_fixture.h"
@@ -117,7 +118,7 @@ TEST_F(RoutePanelTest, TheNoFindingsRowCannotBeSelected)
 {
     setRace({ gate(100, 100, 0, pole), gate(120, 100, 0), gate(140, 100, 0) });
     ASSERT_EQ(checkRows(), Rows { "No findings" });
-    EXPECT_FALSE(panel->check().item(0)->flags() & Qt::ItemIsSelectable);
+    EXPECT_FALSE(panel->check().model()->index(0, 0).flags() & Qt::ItemIsSelectable);
     clickRow(&panel->check(), 0);
     EXPECT_TRUE(choices.empty());
     EXPECT_EQ(state().lstRace.selected(), -1);
@@ -125,8 +126,8 @@ TEST_F(RoutePanelTest, TheNoFindingsRowCannotBeSelected)
     // to turn it about.
     setRace({ gate(100, 100, 0, pole), gate(120, 100, 180) });
     ASSERT_EQ(checkRows(), Rows { "Race gate 2 faces away from the route" });
-    EXPECT_TRUE(panel->check().item(0)->flags() & Qt::ItemIsSelectable);
-    EXPECT_EQ(panel->check().item(0)->toolTip(),
+    EXPECT_TRUE(panel->check().model()->index(0, 0).flags() & Qt::ItemIsSelectable);
+    EXPECT_EQ(panel->check().model()->index(0, 0).data(Qt::ToolTipRole).toString(),
         "Facing: F in the Edit tool turns the selected gate about");
 }
 

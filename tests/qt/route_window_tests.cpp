@@ -7,6 +7,7 @@
 
 #include "core/numbers.h"
 #include "temp_folder.h"
+#include "ui/qt/check_list.h"
 #include "ui/qt/map_canvas.h"
 #include "ui/qt/map_window.h"
 #include "ui/qt/route_marks.h"
@@ -58,7 +59,7 @@ protected:
         QTest::keyClick(map, Qt::Key_R, Qt::ControlModifier);
     }
 
-    QListWidget &check() const { return map->routePanel()->check(); }
+    CheckList &check() const { return map->routePanel()->check(); }
     Rows checkRows()
     {
         // The panel brings itself up to date once the action's events have run.

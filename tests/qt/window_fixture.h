@@ -95,16 +95,17 @@ protected:
         return target->count() ? target->item(target->count() - 1)->text() : QString();
     }
 
-    static std::vector<QString> rows(const QListWidget *widget)
+    static std::vector<QString> rows(const QAbstractItemView *widget)
     {
         std::vector<QString> texts;
-        for (int i = 0; i < widget->count(); ++i)
-            texts.push_back(widget->item(i)->text());
+        const QAbstractItemModel &model = *widget->model();
+        for (int i = 0; i < model.rowCount(); ++i)
+            texts.push_back(model.index(i, 0).data().toString());
         return texts;
     }
 
     // The rows the widget shows selected; the list's current row does not count.
-    static std::vector<int> selectedRows(const QListWidget *widget)
+    static std::vector<int> selectedRows(const QAbstractItemView *widget)
     {
         std::vector<int> selected;
         for (const QModelIndex &index : widget->selectionModel()->selectedRows())
@@ -112,9 +113,9 @@ protected:
         return selected;
     }
 
-    void clickRow(QListWidget *widget, int row)
+    void clickRow(QAbstractItemView *widget, int row)
     {
-        const QRect box = widget->visualItemRect(widget->item(row));
+        const QRect box = widget->visualRect(widget->model()->index(row, 0));
         QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, box.center());
     }
 

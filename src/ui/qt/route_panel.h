@@ -6,11 +6,10 @@
 
 #include <QWidget>
 
-class QListWidget;
-class QListWidgetItem;
-
 namespace orvanel {
 
+class CheckList;
+class CheckRows;
 class ProfileView;
 
 // The route panel: the rows of the route check over the elevation profile. A click or Enter on a
@@ -23,7 +22,7 @@ class RoutePanel final : public QWidget
 public:
     explicit RoutePanel(RouteCheck &check, QWidget *parent = nullptr);
 
-    QListWidget &check() const { return *m_rows; }
+    CheckList &check() const { return *m_rows; }
     ProfileView &profile() const { return *m_profile; }
 
     // Brings the rows and the profile up to date with the check now.
@@ -37,7 +36,8 @@ private:
     void checkChanged();
 
     RouteCheck &m_check;
-    QListWidget *m_rows = nullptr;
+    CheckRows *m_model = nullptr;
+    CheckList *m_rows = nullptr;
     ProfileView *m_profile = nullptr;
     bool m_refreshQueued = false;
     Connection m_subscription;
