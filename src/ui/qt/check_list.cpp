@@ -219,7 +219,7 @@ void CheckRows::follow(const RouteCheck &check)
             break;
         case EditRun::Kind::Replace:
             for (int i = at; i < at + count; ++i) {
-                m_rows[static_cast<std::size_t>(i)] = shown(rows[static_cast<std::size_t>(i)]);
+                m_rows[i] = shown(rows[static_cast<std::size_t>(i)]);
                 // Row by row, so that the view repaints only those rows.
                 const QModelIndex changed = index(i, 0);
                 Q_EMIT dataChanged(changed, changed);
@@ -227,19 +227,15 @@ void CheckRows::follow(const RouteCheck &check)
             break;
         case EditRun::Kind::Remove: {
             beginRemoveRows({}, at, at + count - 1);
-            const auto first = m_rows.begin() + at;
-            m_rows.erase(first, first + count);
+            m_rows.remove(at, count);
             endRemoveRows();
             continue;
         }
         case EditRun::Kind::Insert: {
             beginInsertRows({}, at, at + count - 1);
-            std::vector<Row> added;
-            added.reserve(static_cast<std::size_t>(count));
+            m_rows.insert(at, count, Row {});
             for (int i = at; i < at + count; ++i)
-                added.push_back(shown(rows[static_cast<std::size_t>(i)]));
-            m_rows.insert(m_rows.begin() + at, std::make_move_iterator(added.begin()),
-                std::make_move_iterator(added.end()));
+                m_rows[i] = shown(rows[static_cast<std::size_t>(i)]);
             endInsertRows();
             break;
         }
@@ -257,7 +253,7 @@ QVariant CheckRows::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const Row &row = m_rows[static_cast<std::size_t>(index.row())];
+    const Row &row = m_rows[index.row()];
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
@@ -273,8 +269,7 @@ Qt::ItemFlags CheckRows::flags(const QModelIndex &index) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return Qt::ItemIsDropEnabled;
-    return m_rows[static_cast<std::size_t>(index.row())].choosable ? choosableFlags
-                                                                   : Qt::ItemIsEnabled;
+    return m_rows[index.row()].choosable ? choosableFlags : Qt::ItemIsEnabled;
 }
 
 CheckList::CheckList(QWidget *parent)
@@ -287,6 +282,16 @@ CheckList::CheckList(QWidget *parent)
     (void)installed;
     setSelectionMode(SingleSelection);
     setAttribute(Qt::WA_MacShowFocusRect);
+    m_rows = new CheckRows(this);
+    setModel(m_rows);
+}
+
+void CheckList::follow(const RouteCheck &check)
+{
+    m_following = true;
+    m_rows->follow(check);
+    m_following = false;
+    updateRange();
 }
 
 int CheckList::count() const
@@ -316,7 +321,10 @@ void CheckList::setModel(QAbstractItemModel *model)
     m_rowHeight = -1;
     if (model) {
         // The rows below the removed ones have been moved up already; only the range is left.
-        connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { updateGeometries(); });
+        connect(model, &QAbstractItemModel::rowsRemoved, this, [this] {
+            if (!m_following)
+                updateRange();
+        });
     }
 }
 
@@ -501,22 +509,27 @@ void CheckList::initViewItemOption(QStyleOptionViewItem *option) const
     option->decorationPosition = QStyleOptionViewItem::Left;
 }
 
-void CheckList::updateGeometries()
+void CheckList::updateRange()
 {
     QScrollBar *bar = verticalScrollBar();
     const int rows = count();
     const int height = rowHeight();
     if (rows <= 0 || height <= 0 || geometry().isEmpty()) {
         bar->setRange(0, 0);
-    } else {
-        // One step a row; a page is the rows that fit whole, or as Qt's list has it when all
-        // fit, one more than there are.
-        const int page
-            = rows * height <= viewport()->height() ? rows + 1 : viewport()->height() / height;
-        bar->setSingleStep(1);
-        bar->setPageStep(page);
-        bar->setRange(0, std::max(0, rows - page));
+        return;
     }
+    // One step a row; a page is the rows that fit whole, or as Qt's list has it when all fit,
+    // one more than there are.
+    const int page
+        = rows * height <= viewport()->height() ? rows + 1 : viewport()->height() / height;
+    bar->setSingleStep(1);
+    bar->setPageStep(page);
+    bar->setRange(0, std::max(0, rows - page));
+}
+
+void CheckList::updateGeometries()
+{
+    updateRange();
     horizontalScrollBar()->setRange(0, 0);
     QAbstractItemView::updateGeometries();
 }
@@ -550,7 +563,9 @@ void CheckList::rowsInserted(const QModelIndex &parent, int start, int end)
         // The rows from the first inserted one move down; the inserted rows come into view.
         shift((start - firstShown()) * rowHeight(), (end - start + 1) * rowHeight());
     }
-    updateGeometries();
+    // Only the range: the rows have no editors to place, and none are fetched.
+    if (!m_following)
+        updateRange();
 }
 
 void CheckList::rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end)

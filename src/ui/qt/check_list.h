@@ -7,8 +7,6 @@
 #include <QAbstractItemView>
 #include <QAbstractListModel>
 
-#include <vector>
-
 namespace orvanel {
 
 // The route check's rows as an item model, for the delegate that draws them and the selection
@@ -26,17 +24,27 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-private:
+    // A row as shown: its text, its tooltip and whether it can be chosen.
     struct Row
     {
         QString text;
         QString tip;
         bool choosable = false;
     };
+
+private:
     static Row shown(const RouteCheck::Row &row);
 
-    std::vector<Row> m_rows;
+    // A list of its own kind, whose rows move as one block when one is inserted before them.
+    QList<Row> m_rows;
 };
+
+} // namespace orvanel
+
+// Moved as bytes, so that a row inserted near the top of hundreds moves them at once.
+Q_DECLARE_TYPEINFO(orvanel::CheckRows::Row, Q_RELOCATABLE_TYPE);
+
+namespace orvanel {
 
 // A one-column list of rows of one height, as Qt's list view shows them, that places a row by
 // arithmetic: a row inserted or removed moves the rows below it on the screen instead of laying
@@ -46,7 +54,12 @@ class CheckList final : public QAbstractItemView
     Q_OBJECT
 
 public:
+    // Over rows of its own (CheckRows), until given another model.
     explicit CheckList(QWidget *parent = nullptr);
+
+    // Turns the rows shown into the check's rows by the check's last runs, moving the rows
+    // on the screen as they move in the list.
+    void follow(const RouteCheck &check);
 
     int count() const;
     void setCurrentRow(int row);
@@ -80,9 +93,14 @@ protected:
 private:
     int firstShown() const;
     int rowAt(int y) const;
+    // The scroll bar's range and steps for the rows now.
+    void updateRange();
     // Moves what the viewport shows from y down by dy pixels; what comes into view is painted.
     void shift(int y, int dy);
 
+    CheckRows *m_rows = nullptr;
+    // While following the check's runs, the scroll bar is set once at the end.
+    bool m_following = false;
     mutable int m_rowHeight = -1;
     // The row under the pointer, drawn as hovered.
     QPersistentModelIndex m_hover;

@@ -25,9 +25,7 @@ RoutePanel::RoutePanel(RouteCheck &check, QWidget *parent)
     auto *checkLabel = new QLabel(QStringLiteral("Check"), this);
     checkLabel->setObjectName("routeCheckLabel");
     checkLabel->setAccessibleName(QStringLiteral("Check"));
-    m_model = new CheckRows(this);
     m_rows = new CheckList(this);
-    m_rows->setModel(m_model);
     m_rows->setObjectName("routeCheck");
     m_rows->setAccessibleName(QStringLiteral("Check"));
     m_rows->setAccessibleDescription(QStringLiteral("The findings of the route, one a row"));
@@ -108,7 +106,7 @@ void RoutePanel::refresh()
     // As in a list built anew, nothing is chosen.
     m_rows->clearSelection();
     // Only the rows that changed are touched; a row's index is the same before and after.
-    m_model->follow(m_check);
+    m_rows->follow(m_check);
     m_profile->profileChanged();
 }
 

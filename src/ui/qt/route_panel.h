@@ -9,7 +9,6 @@
 namespace orvanel {
 
 class CheckList;
-class CheckRows;
 class ProfileView;
 
 // The route panel: the rows of the route check over the elevation profile. A click or Enter on a
@@ -36,7 +35,6 @@ private:
     void checkChanged();
 
     RouteCheck &m_check;
-    CheckRows *m_model = nullptr;
     CheckList *m_rows = nullptr;
     ProfileView *m_profile = nullptr;
     bool m_refreshQueued = false;
