@@ -9,8 +9,11 @@
 #include "window_fixture.h"
 
 #include <QAccessible>
+#include <QHelpEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QToolTip>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -109,6 +112,7 @@ protected:
             if (!(row.flags() & Qt::ItemIsSelectable))
                 item->setFlags(Qt::ItemIsEnabled);
         }
+        qt->setGeometry(list().geometry());
         qt->doItemsLayout();
         QApplication::processEvents();
         if (list().currentIndex().isValid())
@@ -211,6 +215,9 @@ TEST_F(CheckListTest, RowsInsertedRemovedAndChangedShowAsInQtsList)
     expectSameAsQt("fewer at the end");
     setRace(race(120, every(1, 120, 1)));
     expectSameAsQt("more at the end");
+    // A taller panel shows more rows, and the first row shown moves up when the last fits.
+    panel->resize(420, 900);
+    expectSameAsQt("taller");
     setRace(race(3, {}));
     expectSameAsQt("no findings");
 }
@@ -251,6 +258,31 @@ TEST_F(CheckListTest, KeysMoveTheCurrentRowAndScrollAsInQtsList)
             qt->currentItem()->text());
         EXPECT_EQ(selectedRows(&list()), selectedRows(qt));
     }
+    // The wheel scrolls both by the same rows.
+    for (const int delta : { -120, -240, 120, -600 }) {
+        SCOPED_TRACE(delta);
+        for (QAbstractItemView *view :
+            { static_cast<QAbstractItemView *>(&list()), static_cast<QAbstractItemView *>(qt) }) {
+            const QPointF at(20, 20);
+            QWheelEvent wheel(at, view->viewport()->mapToGlobal(at), {}, QPoint(0, delta),
+                Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(view->viewport(), &wheel);
+        }
+        EXPECT_EQ(list().verticalScrollBar()->value(), qt->verticalScrollBar()->value());
+    }
+}
+
+TEST_F(CheckListTest, HoveringARowShowsItsTip)
+{
+    setRace(race(10, { 3, 7 }));
+    activate(panel.get());
+    const QRect row = list().visualRect(list().model()->index(1, 0));
+    QHelpEvent help(QEvent::ToolTip, row.center(), list().viewport()->mapToGlobal(row.center()));
+    QApplication::sendEvent(list().viewport(), &help);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), list().model()->index(1, 0).data(Qt::ToolTipRole).toString());
+    EXPECT_FALSE(QToolTip::text().isEmpty());
+    QToolTip::hideText();
 }
 
 TEST_F(CheckListTest, AScreenReaderReadsTheListAndItsRowsAsQtsList)
