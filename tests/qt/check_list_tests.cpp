@@ -222,7 +222,7 @@ TEST_F(CheckListTest, RowsInsertedRemovedAndChangedShowAsInQtsList)
     expectSameAsQt("no findings");
 }
 
-TEST_F(CheckListTest, SelectionFocusAndHoverShowAsInQtsList)
+TEST_F(CheckListTest, SelectionAndFocusShowAsInQtsList)
 {
     setRace(race(60, every(1, 60, 2)));
     activate(panel.get());

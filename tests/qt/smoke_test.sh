@@ -180,10 +180,12 @@ if start_accessibility_bus; then
             hear "the track map" Orvanel 20 "frame:Track map" \
                 "label:~Place +X [0-9.]+ +Y [0-9.]+" \
                 "scroll bar:Scroll the map across" "scroll bar:Scroll the map down"
-            # Nothing that shows in either window is without a name, the route panel open too.
+            # Nothing that shows in either window is without a name, the route panel open too;
+            # the check's row is read by its text.
             xdotool key --clearmodifiers ctrl+r
             hear "every showing control" --all-named Orvanel 20 "frame:Orvanel" "frame:Track map" \
-                "list:Check" "filler:Profile@@~1 race gate, 0 cells, elevation 0"
+                "list:Check" "list item:~[A-Z][a-z]+ .+" \
+                "filler:Profile@@~1 race gate, 0 cells, elevation 0"
         else
             fail "no track map over the accessibility bus run"
         fi
