@@ -161,10 +161,6 @@ protected:
         EXPECT_EQ(list().verticalScrollBar()->value(), qt->verticalScrollBar()->value());
         EXPECT_FALSE(ours.isNull());
         EXPECT_TRUE(ours == theirs) << "the lists differ";
-        if (ours != theirs && qEnvironmentVariableIsSet("CHECK_LIST_DUMP")) {
-            ours.save(QString("/tmp/ours_%1.png").arg(what));
-            theirs.save(QString("/tmp/theirs_%1.png").arg(what));
-        }
     }
 
     std::unique_ptr<RoutePanel> panel;
