@@ -65,20 +65,41 @@ std::vector<ViewPoint> ProfileFrame::groundOutline(
         std::min(ground.size(), static_cast<std::size_t>(std::min(m_plotWidth, 1e6)) + 8));
     if (begin <= 1)
         outline.push_back(toView(ground.front()));
-    bool merging = false; // whether the last point stands for a column between the ends
-    double lastColumn = 0; // the last point's column, while merging
-    for (std::size_t i = std::max<std::size_t>(begin, 1); i + 1 < ground.size(); ++i) {
-        const ViewPoint at = toView(ground[i]);
-        const double atColumn = fastFloor(at.x);
-        if (merging && atColumn == lastColumn) {
-            if (at.y < outline.back().y)
-                outline.back() = at;
-            continue;
+    // A sample lies in the column of the point that stands for it where its x is at least the
+    // column and less than the column after it: the same as flooring it, for two compares
+    // instead of a floor, and its height is only worked out where it may take the column's
+    // place. Far from zero, where a column and the next need not differ, and for a column not
+    // a number, the floor decides. The column's point is kept aside until its column ends.
+    bool merging = false; // whether `best` stands for a column between the ends
+    ViewPoint best;
+    double lastColumn = 0; // its column
+    double nextColumn = 0; // the column after it, where the compares decide
+    bool compared = false; // whether they do
+    const double xScale = m_xScale;
+    const ProfilePoint *samples = ground.data();
+    const std::size_t end = ground.size() - 1;
+    for (std::size_t i = std::max<std::size_t>(begin, 1); i < end; ++i) {
+        const ProfilePoint &sample = samples[i];
+        const double x = margin + sample.x * xScale;
+        if (merging) {
+            const bool same
+                = compared ? x >= lastColumn && x < nextColumn : fastFloor(x) == lastColumn;
+            if (same) {
+                const double y = toView(sample).y;
+                if (y < best.y)
+                    best = { x, y };
+                continue;
+            }
+            outline.push_back(best);
         }
-        outline.push_back(at);
-        lastColumn = atColumn;
+        best = { x, toView(sample).y };
+        lastColumn = fastFloor(x);
+        compared = std::fabs(lastColumn) < 0x1p52;
+        nextColumn = lastColumn + 1;
         merging = true;
     }
+    if (merging)
+        outline.push_back(best);
     if (ground.size() > 1)
         outline.push_back(toView(ground.back()));
     return outline;

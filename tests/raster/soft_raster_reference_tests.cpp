@@ -1,0 +1,304 @@
+// SPDX-FileCopyrightText: 2026 The Orvanel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The soft lines and the sprites against the drawers they replaced, kept here as references:
+// each pixel the same, over a picture whose every pixel differs, at every slope, length,
+// sub-pixel place and cut.
+
+#include "raster/soft_raster.h"
+#include "test_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace orvanel {
+namespace {
+
+// The soft line as it was drawn before its rows were cut to the line's chord: every pixel of
+// the segment's stretch, widened by the reach, measured and blended one channel at a time.
+void referenceSoftLine(
+    PixelRows rows, PixelPoint a, PixelPoint b, double width, std::uint32_t rgb, int fromX)
+{
+    const auto blend = [](std::uint32_t under, std::uint32_t over, unsigned weight) {
+        const unsigned keep = 256 - weight;
+        const auto channel = [&](int shift) {
+            const unsigned p = (under >> shift) & 0xffu;
+            const unsigned q = (over >> shift) & 0xffu;
+            return ((p * keep + q * weight + 128) >> 8) << shift;
+        };
+        return 0xff000000u | channel(16) | channel(8) | channel(0);
+    };
+    const auto floorOf
+        = [](double v) { return static_cast<int>(std::floor(std::clamp(v, -1e6, 1e6))); };
+    const auto ceilOf
+        = [](double v) { return static_cast<int>(std::ceil(std::clamp(v, -1e6, 1e6))); };
+    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)
+        || !(width > 0) || rows.width <= 0 || rows.height <= 0)
+        return;
+    const double reach = width / 2 + 0.5;
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double length = std::hypot(dx, dy);
+    const double ux = length > 0 ? dx / length : 1;
+    const double uy = length > 0 ? dy / length : 0;
+    const double outer = reach * reach;
+    const double inner = reach >= 1 ? (reach - 1) * (reach - 1) : -1;
+    const std::uint32_t colour = 0xff000000u | rgb;
+    const int firstRow = std::max(floorOf(std::min(a.y, b.y) - reach), 0);
+    const int lastRow = std::min(ceilOf(std::max(a.y, b.y) + reach), rows.height - 1);
+    const int leftEdge = std::max(fromX, 0);
+    const double perDy = dy != 0 ? 1 / dy : 0;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const double cy = row + 0.5;
+        double left = std::min(a.x, b.x);
+        double right = std::max(a.x, b.x);
+        if (dy != 0) {
+            const double t0 = std::clamp((cy - reach - a.y) * perDy, 0.0, 1.0);
+            const double t1 = std::clamp((cy + reach - a.y) * perDy, 0.0, 1.0);
+            left = std::min(a.x + t0 * dx, a.x + t1 * dx);
+            right = std::max(a.x + t0 * dx, a.x + t1 * dx);
+        }
+        const int firstColumn = std::max(floorOf(left - reach), leftEdge);
+        const int lastColumn = std::min(ceilOf(right + reach), rows.width - 1);
+        std::uint32_t *line = rows.pixels + row * rows.stride;
+        const double py = cy - a.y;
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            const double px = column + 0.5 - a.x;
+            const double along = px * ux + py * uy;
+            double squared;
+            if (along < 0) {
+                squared = px * px + py * py;
+            } else if (along > length) {
+                const double ex = px - dx;
+                const double ey = py - dy;
+                squared = ex * ex + ey * ey;
+            } else {
+                const double across = px * uy - py * ux;
+                squared = across * across;
+            }
+            if (squared >= outer)
+                continue;
+            if (squared <= inner) {
+                line[column] = colour;
+                continue;
+            }
+            const double cover = reach - std::sqrt(squared);
+            line[column] = cover >= 1
+                ? colour
+                : blend(line[column], rgb, static_cast<unsigned>(cover * 256));
+        }
+    }
+}
+
+// The sprite as it was laid before its rows were blended without a choice for each pixel.
+void referenceSprite(PixelRows rows, const Sprite &sprite, int x, int y, const PixelArea &area)
+{
+    const int left = std::max({ x, area.left, 0 });
+    const int right = std::min({ x + sprite.width, area.right, rows.width });
+    const int top = std::max({ y, area.top, 0 });
+    const int bottom = std::min({ y + sprite.height, area.bottom, rows.height });
+    for (int row = top; row < bottom; ++row) {
+        std::uint32_t *line = rows.pixels + row * rows.stride;
+        const std::uint32_t *over = sprite.pixels + (row - y) * sprite.stride;
+        int first = left;
+        int last = right;
+        if (sprite.spans) {
+            const SpriteSpan span = sprite.spans[row - y];
+            first = std::max(first, x + span.begin);
+            last = std::min(last, x + span.end);
+        }
+        for (int column = first; column < last; ++column) {
+            const std::uint32_t src = over[column - x];
+            const unsigned alpha = src >> 24;
+            if (alpha == 0)
+                continue;
+            if (alpha == 255) {
+                line[column] = src;
+                continue;
+            }
+            const std::uint32_t under = line[column];
+            const std::uint32_t keep = 255 - alpha;
+            std::uint32_t redBlue = (under & 0xff00ffu) * keep + 0x800080u;
+            redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
+            std::uint32_t green = ((under >> 8) & 0xffu) * keep + 0x80u;
+            green = ((green + (green >> 8)) >> 8) & 0xffu;
+            line[column] = 0xff000000u | ((src & 0xffffffu) + (redBlue | (green << 8)));
+        }
+    }
+}
+
+// A picture whose pixels all differ, so that a blend that read the wrong pixel, or a pixel
+// written twice, shows.
+struct Picture : TestPicture
+{
+    Picture(int w, int h)
+        : TestPicture(w, h, 0)
+    {
+        std::mt19937 random(7);
+        for (std::uint32_t &p : pixels)
+            p = 0xff000000u | (random() & 0xffffffu);
+    }
+};
+
+std::string firstDifference(const Picture &a, const Picture &b)
+{
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            if (a.at(x, y) != b.at(x, y))
+                return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        }
+    }
+    return {};
+}
+
+struct Line
+{
+    PixelPoint a;
+    PixelPoint b;
+};
+
+TEST(SoftRasterReference, LinesKeepTheReferencePixelsAtEverySlopeLengthPlaceAndCut)
+{
+    constexpr int side = 48;
+    // From a point at each quarter-pixel place and a few odd ones, every direction in steps of
+    // three degrees and the exact ones between (level, upright, diagonal, and a hair off each),
+    // at lengths from none to beyond the picture.
+    std::vector<Line> lines;
+    const double places[] = { 0, 0.25, 0.5, 0.75, 0.1, 0.999999, 0.3333 };
+    std::vector<double> angles;
+    for (int degrees = 0; degrees < 360; degrees += 3)
+        angles.push_back(degrees * std::numbers::pi / 180);
+    for (const double exact : { 0.0, 0.5, 1.0, 1.5 }) {
+        for (const double hair : { -1e-9, 0.0, 1e-9, 1e-4 })
+            angles.push_back(exact * std::numbers::pi + hair);
+    }
+    const double lengths[] = { 0, 0.3, 1, 2.5, 4, 7, 15, 60 };
+    for (const double place : places) {
+        for (const double angle : angles) {
+            for (const double length : lengths) {
+                const PixelPoint a { 20 + place, 21 + place * 0.7 };
+                lines.push_back(
+                    { a, { a.x + length * std::cos(angle), a.y + length * std::sin(angle) } });
+            }
+        }
+    }
+    // Long legs across the whole picture and out of it at each edge, as a profile's legs run
+    // past its ends when the frame is narrow.
+    std::mt19937 random(31);
+    std::uniform_real_distribution<double> along(-30, side + 30);
+    for (int i = 0; i < 300; ++i)
+        lines.push_back({ { along(random), along(random) }, { along(random), along(random) } });
+    // Lines nearly level, a few pixels long, as most of a route's legs are.
+    std::uniform_real_distribution<double> rise(-2, 2);
+    for (int i = 0; i < 300; ++i) {
+        const PixelPoint a { along(random) / 2 + 10, along(random) / 2 + 10 };
+        lines.push_back({ a, { a.x + 3 + rise(random) + 2, a.y + rise(random) } });
+    }
+    // The legs' widths at one and two pixels a view cell, and one under a pixel; cut where the
+    // picture begins, just right of the lines' start, and right of the whole picture.
+    const Picture base(side, side);
+    Picture fast = base;
+    Picture reference = base;
+    for (const double width : { 1.5, 2.5, 3.0, 5.0, 0.7 }) {
+        for (const int fromX : { 0, 21, 60 }) {
+            SCOPED_TRACE("width " + std::to_string(width) + " from " + std::to_string(fromX));
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                fast.pixels = base.pixels;
+                reference.pixels = base.pixels;
+                drawSoftLine(fast.rows(), lines[i].a, lines[i].b, width, 0x4646d2, fromX);
+                referenceSoftLine(reference.rows(), lines[i].a, lines[i].b, width, 0x4646d2, fromX);
+                ASSERT_EQ(fast.pixels, reference.pixels)
+                    << "line " << i << " from (" << lines[i].a.x << ", " << lines[i].a.y << ") to ("
+                    << lines[i].b.x << ", " << lines[i].b.y << ") first differs at "
+                    << firstDifference(fast, reference);
+            }
+        }
+    }
+    // And the line drawn at all: a test of nothing would pass the comparison too.
+    fast.pixels = base.pixels;
+    drawSoftLine(fast.rows(), { 3, 3.5 }, { 30, 3.5 }, 1.5, 0x4646d2);
+    EXPECT_EQ(fast.at(10, 3), 0xff4646d2u);
+}
+
+TEST(SoftRasterReference, ARouteOfLegsDrawnOverEachOtherKeepsTheReferencePixels)
+{
+    // A route's legs end to end, each over the one before and the band's colours, in both
+    // colours and widths, over a picture with a stride wider than its rows.
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> step(0.5, 9);
+    std::uniform_real_distribution<double> height(-4, 84);
+    for (const int fromX : { 0, 90 }) {
+        Picture fast(420, 80);
+        Picture reference(420, 80);
+        const PixelRows narrowFast { fast.pixels.data(), 400, 80, 420 };
+        const PixelRows narrowReference { reference.pixels.data(), 400, 80, 420 };
+        PixelPoint at { -3, height(random) };
+        while (at.x < 410) {
+            const PixelPoint next { at.x + step(random), height(random) };
+            const bool buried = random() % 5 == 0;
+            const double width = buried ? 2.5 : 1.5;
+            const std::uint32_t rgb = buried ? 0xdc0000 : 0x4646d2;
+            drawSoftLine(narrowFast, at, next, width, rgb, fromX);
+            referenceSoftLine(narrowReference, at, next, width, rgb, fromX);
+            at = next;
+        }
+        EXPECT_EQ(fast.pixels, reference.pixels)
+            << "from " << fromX << " first differs at " << firstDifference(fast, reference);
+    }
+}
+
+TEST(SoftRasterReference, SpritesKeepTheReferencePixelsWhereverTheyAreCut)
+{
+    // Every alpha with colours up to it, clear pixels that still carry colour bits, opaque
+    // ones, and a round dot's rows with their spans.
+    constexpr int size = 10;
+    std::vector<std::uint32_t> pixels(size * size);
+    std::mt19937 random(11);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const std::uint32_t alpha = i < 4 ? 0 : i < 8 ? 255 : random() % 256;
+        const auto channel = [&] { return alpha ? random() % (alpha + 1) : random() % 256; };
+        pixels[i] = (alpha << 24) | (channel() << 16) | (channel() << 8) | channel();
+    }
+    // A dot: clear outside a radius of four from the middle.
+    std::vector<std::uint32_t> dot(pixels);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            if (std::hypot(x - 4.5, y - 4.5) > 4)
+                dot[static_cast<std::size_t>(y * size + x)] = 0;
+        }
+    }
+    const Sprite plain { pixels.data(), size, size, size };
+    Sprite round { dot.data(), size, size, size };
+    const std::vector<SpriteSpan> spans = spriteSpans(round);
+    round.spans = spans.data();
+    const PixelArea areas[] = { {}, { 7, 0, 30, 30 }, { 0, 5, 12, 13 }, { 9, 9, 9, 20 } };
+    const Picture base(24, 24);
+    Picture fast = base;
+    Picture reference = base;
+    for (const Sprite &sprite : { plain, round }) {
+        for (const PixelArea &area : areas) {
+            for (int y = -11; y <= 24; ++y) {
+                for (int x = -11; x <= 24; ++x) {
+                    fast.pixels = base.pixels;
+                    reference.pixels = base.pixels;
+                    blendSprite(fast.rows(), sprite, x, y, area);
+                    referenceSprite(reference.rows(), sprite, x, y, area);
+                    ASSERT_EQ(fast.pixels, reference.pixels)
+                        << (sprite.spans ? "round" : "plain") << " at " << x << ", " << y << " in ("
+                        << area.left << ", " << area.top << ") first differs at "
+                        << firstDifference(fast, reference);
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace orvanel
