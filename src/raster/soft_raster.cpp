@@ -185,8 +185,8 @@ void drawSoftLine(
         if (!(lo <= hi))
             continue;
         // The columns whose centres lie within the chord and its margin.
-        drawRow(row, std::max(floorNear(a.x + lo - margin - 0.5), leftEdge),
-            std::min(ceilNear(a.x + hi + margin - 0.5), rightEdge), py, ey);
+        drawRow(row, std::max(ceilNear(a.x + lo - margin - 0.5), leftEdge),
+            std::min(floorNear(a.x + hi + margin - 0.5), rightEdge), py, ey);
     }
 }
 
