@@ -193,6 +193,13 @@ void drawSoftLine(
 void fillUnder(PixelRows rows, std::span<const PixelPoint> outline, double bottom,
     std::uint32_t rgb, std::uint32_t backgroundRgb, int fromX)
 {
+    BandRoom room;
+    fillUnder(rows, outline, bottom, rgb, backgroundRgb, fromX, room);
+}
+
+void fillUnder(PixelRows rows, std::span<const PixelPoint> outline, double bottom,
+    std::uint32_t rgb, std::uint32_t backgroundRgb, int fromX, BandRoom &room)
+{
     const int firstColumn = std::max(fromX, 0);
     if (rows.height <= 0 || firstColumn >= rows.width)
         return;
@@ -200,7 +207,8 @@ void fillUnder(PixelRows rows, std::span<const PixelPoint> outline, double botto
     const std::uint32_t background = 0xff000000u | backgroundRgb;
     // The first row of the band in each column, none where the column has no band.
     const auto columns = static_cast<std::size_t>(rows.width - firstColumn);
-    std::vector<int> firstRow(columns, std::numeric_limits<int>::max());
+    std::vector<int> &firstRow = room.firstRow;
+    firstRow.assign(columns, std::numeric_limits<int>::max());
     const bool band = !outline.empty() && std::isfinite(bottom) && std::isfinite(outline.front().x)
         && std::isfinite(outline.back().x);
     const int endRow = band ? std::clamp(ceilOf(bottom - 0.5), 0, rows.height) : 0;
@@ -230,16 +238,19 @@ void fillUnder(PixelRows rows, std::span<const PixelPoint> outline, double botto
     const int count = static_cast<int>(columns);
     // The columns by the row their band begins, for the rows of the band.
     const auto bandRows = static_cast<std::size_t>(endRow - bandTop);
-    std::vector<int> beginning(bandRows + 1, 0);
+    std::vector<int> &beginning = room.beginning;
+    beginning.assign(bandRows + 1, 0);
     for (const int first : firstRow) {
         if (first < endRow)
             ++beginning[static_cast<std::size_t>(first - bandTop) + 1];
     }
     for (std::size_t r = 0; r < bandRows; ++r)
         beginning[r + 1] += beginning[r];
-    std::vector<int> byRow(static_cast<std::size_t>(beginning.back()));
+    std::vector<int> &byRow = room.byRow;
+    byRow.resize(static_cast<std::size_t>(beginning.back()));
     {
-        std::vector<int> fill(beginning.begin(), beginning.end() - 1);
+        std::vector<int> &fill = room.fill;
+        fill.assign(beginning.begin(), beginning.end() - 1);
         for (int c = 0; c < count; ++c) {
             const int first = firstRow[static_cast<std::size_t>(c)];
             if (first < endRow)

@@ -41,6 +41,18 @@ void drawSoftLine(
 void fillUnder(PixelRows rows, std::span<const PixelPoint> outline, double bottom,
     std::uint32_t rgb, std::uint32_t backgroundRgb, int fromX = 0);
 
+// The working room of fillUnder, kept by a caller that fills again and again: asking for it
+// anew after others freed many small blocks cost more than the filling.
+struct BandRoom
+{
+    std::vector<int> firstRow;
+    std::vector<int> beginning;
+    std::vector<int> byRow;
+    std::vector<int> fill;
+};
+void fillUnder(PixelRows rows, std::span<const PixelPoint> outline, double bottom,
+    std::uint32_t rgb, std::uint32_t backgroundRgb, int fromX, BandRoom &room);
+
 // The columns [begin, end) of one row of a sprite outside which the row is wholly clear.
 struct SpriteSpan
 {

@@ -41,10 +41,18 @@ ProfilePoint ProfileFrame::toProfile(ViewPoint point) const
 std::vector<ViewPoint> ProfileFrame::groundOutline(
     const ElevationProfile &profile, double fromX) const
 {
-    const std::vector<ProfilePoint> &ground = profile.ground();
     std::vector<ViewPoint> outline;
+    groundOutline(profile, fromX, outline);
+    return outline;
+}
+
+void ProfileFrame::groundOutline(
+    const ElevationProfile &profile, double fromX, std::vector<ViewPoint> &outline) const
+{
+    const std::vector<ProfilePoint> &ground = profile.ground();
+    outline.clear();
     if (ground.empty())
-        return outline;
+        return;
     const auto column = [this, &ground](std::size_t i) { return fastFloor(toView(ground[i]).x); };
     // The points between the ends stand in runs of one pixel column each, by the highest of
     // the run. A part begins with the whole run before the first run that reaches fromX, so
@@ -102,7 +110,6 @@ std::vector<ViewPoint> ProfileFrame::groundOutline(
         outline.push_back(best);
     if (ground.size() > 1)
         outline.push_back(toView(ground.back()));
-    return outline;
 }
 
 } // namespace orvanel

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Orvanel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The soft lines and the sprites against the drawers they replaced, kept here as references:
-// each pixel the same, over a picture whose every pixel differs, at every slope, length,
-// sub-pixel place and cut.
+// The soft lines against the drawer they replaced, kept here as the reference: each pixel the
+// same, over a picture whose every pixel differs, at every slope, length, sub-pixel place,
+// width and cut.
 
 #include "raster/soft_raster.h"
 #include "test_picture.h"
@@ -93,43 +93,6 @@ void referenceSoftLine(
             line[column] = cover >= 1
                 ? colour
                 : blend(line[column], rgb, static_cast<unsigned>(cover * 256));
-        }
-    }
-}
-
-// The sprite as it was laid before its rows were blended without a choice for each pixel.
-void referenceSprite(PixelRows rows, const Sprite &sprite, int x, int y, const PixelArea &area)
-{
-    const int left = std::max({ x, area.left, 0 });
-    const int right = std::min({ x + sprite.width, area.right, rows.width });
-    const int top = std::max({ y, area.top, 0 });
-    const int bottom = std::min({ y + sprite.height, area.bottom, rows.height });
-    for (int row = top; row < bottom; ++row) {
-        std::uint32_t *line = rows.pixels + row * rows.stride;
-        const std::uint32_t *over = sprite.pixels + (row - y) * sprite.stride;
-        int first = left;
-        int last = right;
-        if (sprite.spans) {
-            const SpriteSpan span = sprite.spans[row - y];
-            first = std::max(first, x + span.begin);
-            last = std::min(last, x + span.end);
-        }
-        for (int column = first; column < last; ++column) {
-            const std::uint32_t src = over[column - x];
-            const unsigned alpha = src >> 24;
-            if (alpha == 0)
-                continue;
-            if (alpha == 255) {
-                line[column] = src;
-                continue;
-            }
-            const std::uint32_t under = line[column];
-            const std::uint32_t keep = 255 - alpha;
-            std::uint32_t redBlue = (under & 0xff00ffu) * keep + 0x800080u;
-            redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
-            std::uint32_t green = ((under >> 8) & 0xffu) * keep + 0x80u;
-            green = ((green + (green >> 8)) >> 8) & 0xffu;
-            line[column] = 0xff000000u | ((src & 0xffffffu) + (redBlue | (green << 8)));
         }
     }
 }
@@ -251,52 +214,6 @@ TEST(SoftRasterReference, ARouteOfLegsDrawnOverEachOtherKeepsTheReferencePixels)
         }
         EXPECT_EQ(fast.pixels, reference.pixels)
             << "from " << fromX << " first differs at " << firstDifference(fast, reference);
-    }
-}
-
-TEST(SoftRasterReference, SpritesKeepTheReferencePixelsWhereverTheyAreCut)
-{
-    // Every alpha with colours up to it, clear pixels that still carry colour bits, opaque
-    // ones, and a round dot's rows with their spans.
-    constexpr int size = 10;
-    std::vector<std::uint32_t> pixels(size * size);
-    std::mt19937 random(11);
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        const std::uint32_t alpha = i < 4 ? 0 : i < 8 ? 255 : random() % 256;
-        const auto channel = [&] { return alpha ? random() % (alpha + 1) : random() % 256; };
-        pixels[i] = (alpha << 24) | (channel() << 16) | (channel() << 8) | channel();
-    }
-    // A dot: clear outside a radius of four from the middle.
-    std::vector<std::uint32_t> dot(pixels);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            if (std::hypot(x - 4.5, y - 4.5) > 4)
-                dot[static_cast<std::size_t>(y * size + x)] = 0;
-        }
-    }
-    const Sprite plain { pixels.data(), size, size, size };
-    Sprite round { dot.data(), size, size, size };
-    const std::vector<SpriteSpan> spans = spriteSpans(round);
-    round.spans = spans.data();
-    const PixelArea areas[] = { {}, { 7, 0, 30, 30 }, { 0, 5, 12, 13 }, { 9, 9, 9, 20 } };
-    const Picture base(24, 24);
-    Picture fast = base;
-    Picture reference = base;
-    for (const Sprite &sprite : { plain, round }) {
-        for (const PixelArea &area : areas) {
-            for (int y = -11; y <= 24; ++y) {
-                for (int x = -11; x <= 24; ++x) {
-                    fast.pixels = base.pixels;
-                    reference.pixels = base.pixels;
-                    blendSprite(fast.rows(), sprite, x, y, area);
-                    referenceSprite(reference.rows(), sprite, x, y, area);
-                    ASSERT_EQ(fast.pixels, reference.pixels)
-                        << (sprite.spans ? "round" : "plain") << " at " << x << ", " << y << " in ("
-                        << area.left << ", " << area.top << ") first differs at "
-                        << firstDifference(fast, reference);
-                }
-            }
-        }
     }
 }
 

@@ -187,15 +187,16 @@ void ProfileView::paintProfile(QImage &picture, qreal ratio, int fromX)
     const int fromPixel = static_cast<int>(std::floor(fromX * ratio));
     const auto inPixels = [ratio](ViewPoint p) { return PixelPoint { p.x * ratio, p.y * ratio }; };
     const auto reaches = [fromX](double right) { return right + 3 >= fromX; };
-    std::vector<PixelPoint> outline;
+    std::vector<PixelPoint> &outline = m_outline;
+    outline.clear();
     if (!profile.ground().empty()) {
-        const std::vector<ViewPoint> ground = frame.groundOutline(profile, fromX);
-        outline.reserve(ground.size());
-        for (const ViewPoint p : ground)
+        frame.groundOutline(profile, fromX, m_ground);
+        outline.reserve(m_ground.size());
+        for (const ViewPoint p : m_ground)
             outline.push_back(inPixels(p));
     }
-    fillUnder(
-        rows, outline, frame.bottomEdge() * ratio, groundColour.rgb(), background.rgb(), fromPixel);
+    fillUnder(rows, outline, frame.bottomEdge() * ratio, groundColour.rgb(), background.rgb(),
+        fromPixel, m_bandRoom);
     // The axis along the bottom, a pixel high, under the legs and the dots.
     const int axisRow = std::clamp(
         static_cast<int>(std::floor(frame.bottomEdge() * ratio)), 0, std::max(rows.height - 1, 0));

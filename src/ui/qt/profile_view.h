@@ -86,6 +86,10 @@ private:
     std::array<Dot, dotPhases * dotPhases> m_dots;
     qreal m_dotRatio = 0;
     std::vector<Number> m_numbers;
+    // The ground's outline in the view and in pixels, kept for their room between drawings.
+    std::vector<ViewPoint> m_ground;
+    std::vector<PixelPoint> m_outline;
+    BandRoom m_bandRoom;
 };
 
 } // namespace orvanel
