@@ -206,6 +206,8 @@ void ProfileView::paintProfile(QImage &picture, qreal ratio, int fromX)
         std::fill_n(rows.pixels + axisRow * rows.stride + axisLeft, axisRight - axisLeft,
             0xff000000u | axis.rgb());
     const auto &gates = profile.gates();
+    const std::uint32_t legRgb = legColour.rgb();
+    const std::uint32_t buriedRgb = buriedColour.rgb();
     for (const bool buried : { false, true }) {
         for (const ProfileLeg &leg : profile.legs()) {
             const ProfileGate &a = gates[leg.from];
@@ -216,7 +218,7 @@ void ProfileView::paintProfile(QImage &picture, qreal ratio, int fromX)
             const ViewPoint to = frame.toView({ b.x, *b.elevation });
             if (reaches(std::max(from.x, to.x)))
                 drawSoftLine(rows, inPixels(from), inPixels(to), (buried ? 2.5 : 1.5) * ratio,
-                    (buried ? buriedColour : legColour).rgb(), fromPixel);
+                    buried ? buriedRgb : legRgb, fromPixel);
         }
     }
     const int reach = dotReach(ratio);
