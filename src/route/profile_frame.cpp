@@ -73,41 +73,47 @@ void ProfileFrame::groundOutline(
         std::min(ground.size(), static_cast<std::size_t>(std::min(m_plotWidth, 1e6)) + 8));
     if (begin <= 1)
         outline.push_back(toView(ground.front()));
-    // A sample lies in the column of the point that stands for it where its x is at least the
-    // column and less than the column after it: the same as flooring it, for two compares
-    // instead of a floor, and its height is only worked out where it may take the column's
-    // place. Far from zero, where a column and the next need not differ, and for a column not
-    // a number, the floor decides. The column's point is kept aside until its column ends.
-    bool merging = false; // whether `best` stands for a column between the ends
-    ViewPoint best;
-    double lastColumn = 0; // its column
-    double nextColumn = 0; // the column after it, where the compares decide
-    bool compared = false; // whether they do
+    // A column's point is its first sample, or a later one that stands higher. A sample lies in
+    // the column where its x is at least the column and less than the column after it: the
+    // same as flooring it, for two compares instead of a floor, and its height is only worked
+    // out where it may take the column's place. Far from zero, where a column and the next
+    // need not differ, and for a column not a number, the floor decides. The frame's scales
+    // are read into locals once: the outline's growing could, for all the compiler knows,
+    // change them. The places are worked out as toView works them out.
     const double xScale = m_xScale;
+    const double yScale = m_yScale;
+    const double bottom = m_bottom;
+    const double yTop = margin + m_plotHeight;
+    const auto xOf = [xScale](const ProfilePoint &p) { return margin + p.x * xScale; };
+    const auto yOf = [=](const ProfilePoint &p) { return yTop - (p.y - bottom) * yScale; };
     const ProfilePoint *samples = ground.data();
     const std::size_t end = ground.size() - 1;
-    for (std::size_t i = std::max<std::size_t>(begin, 1); i < end; ++i) {
-        const ProfilePoint &sample = samples[i];
-        const double x = margin + sample.x * xScale;
-        if (merging) {
-            const bool same
-                = compared ? x >= lastColumn && x < nextColumn : fastFloor(x) == lastColumn;
-            if (same) {
-                const double y = toView(sample).y;
-                if (y < best.y)
-                    best = { x, y };
-                continue;
+    std::size_t i = std::max<std::size_t>(begin, 1);
+    while (i < end) {
+        const double x = xOf(samples[i]);
+        ViewPoint best { x, yOf(samples[i]) };
+        const double column = fastFloor(x);
+        ++i;
+        if (std::fabs(column) < 0x1p52) {
+            const double next = column + 1;
+            for (; i < end; ++i) {
+                const double at = xOf(samples[i]);
+                if (!(at >= column && at < next))
+                    break;
+                if (const double y = yOf(samples[i]); y < best.y)
+                    best = { at, y };
             }
-            outline.push_back(best);
+        } else {
+            for (; i < end; ++i) {
+                const double at = xOf(samples[i]);
+                if (!(fastFloor(at) == column))
+                    break;
+                if (const double y = yOf(samples[i]); y < best.y)
+                    best = { at, y };
+            }
         }
-        best = { x, toView(sample).y };
-        lastColumn = fastFloor(x);
-        compared = std::fabs(lastColumn) < 0x1p52;
-        nextColumn = lastColumn + 1;
-        merging = true;
-    }
-    if (merging)
         outline.push_back(best);
+    }
     if (ground.size() > 1)
         outline.push_back(toView(ground.back()));
 }
