@@ -216,18 +216,27 @@ void fillUnder(PixelRows rows, std::span<const PixelPoint> outline, double botto
         // The columns whose centres lie between the ends.
         const int from = std::max(ceilOf(outline.front().x - 0.5), firstColumn);
         const int to = std::min(floorOf(outline.back().x - 0.5), rows.width - 1);
+        // The outline's size and points read once, and a row's ceiling near the picture as a
+        // truncation and a step.
+        const PixelPoint *points = outline.data();
+        const std::size_t last = outline.size() - 1;
+        int *first = firstRow.data();
         std::size_t at = 0;
         for (int column = from; column <= to; ++column) {
             const double cx = column + 0.5;
-            while (at + 1 < outline.size() && outline[at + 1].x < cx)
+            while (at < last && points[at + 1].x < cx)
                 ++at;
-            const PixelPoint p = outline[at];
-            const PixelPoint q = at + 1 < outline.size() ? outline[at + 1] : p;
+            const PixelPoint p = points[at];
+            const PixelPoint q = at < last ? points[at + 1] : p;
             const double y
                 = q.x > p.x ? p.y + (cx - p.x) / (q.x - p.x) * (q.y - p.y) : std::min(p.y, q.y);
-            if (std::isfinite(y))
-                firstRow[static_cast<std::size_t>(column - firstColumn)]
-                    = std::max(ceilOf(y - 0.5), 0);
+            const double v = y - 0.5;
+            if (v > -1e6 && v < 1e6) {
+                const int whole = static_cast<int>(v);
+                first[column - firstColumn] = std::max(whole + (v > whole), 0);
+            } else if (std::isfinite(y)) {
+                first[column - firstColumn] = std::max(ceilOf(v), 0);
+            }
         }
     }
     // Row by row as the memory lies: above the band's highest point and below its bottom,

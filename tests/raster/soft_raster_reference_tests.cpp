@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Orvanel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The soft lines against the drawer they replaced, kept here as the reference: each pixel the
-// same, over a picture whose every pixel differs, at every slope, length, sub-pixel place,
-// width and cut.
+// The soft lines and the band against the drawers they replaced, kept here as references: each
+// pixel the same, over a picture whose every pixel differs, at every slope, length, sub-pixel
+// place, width and cut, and for outlines of many points to a column and few.
 
 #include "raster/soft_raster.h"
 #include "test_picture.h"
@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 #include <random>
 #include <string>
@@ -94,6 +95,36 @@ void referenceSoftLine(
                 ? colour
                 : blend(line[column], rgb, static_cast<unsigned>(cover * 256));
         }
+    }
+}
+
+// The band as it was filled: each column's first row from the outline over its centre, worked
+// out as before, and each pixel then by its column and row.
+void referenceBand(PixelRows rows, const std::vector<PixelPoint> &outline, double bottom,
+    std::uint32_t rgb, std::uint32_t backgroundRgb, int fromX)
+{
+    const auto ceilOf
+        = [](double v) { return static_cast<int>(std::ceil(std::clamp(v, -1e6, 1e6))); };
+    const bool band = !outline.empty() && std::isfinite(bottom) && std::isfinite(outline.front().x)
+        && std::isfinite(outline.back().x);
+    const int endRow = band ? std::clamp(ceilOf(bottom - 0.5), 0, rows.height) : 0;
+    for (int column = std::max(fromX, 0); column < rows.width; ++column) {
+        const double cx = column + 0.5;
+        int firstRow = std::numeric_limits<int>::max();
+        if (band && cx >= outline.front().x && cx <= outline.back().x) {
+            std::size_t at = 0;
+            while (at + 1 < outline.size() && outline[at + 1].x < cx)
+                ++at;
+            const PixelPoint p = outline[at];
+            const PixelPoint q = at + 1 < outline.size() ? outline[at + 1] : p;
+            const double y
+                = q.x > p.x ? p.y + (cx - p.x) / (q.x - p.x) * (q.y - p.y) : std::min(p.y, q.y);
+            if (std::isfinite(y))
+                firstRow = std::max(ceilOf(y - 0.5), 0);
+        }
+        for (int row = 0; row < rows.height; ++row)
+            rows.pixels[row * rows.stride + column]
+                = 0xff000000u | (row >= firstRow && row < endRow ? rgb : backgroundRgb);
     }
 }
 
@@ -214,6 +245,45 @@ TEST(SoftRasterReference, ARouteOfLegsDrawnOverEachOtherKeepsTheReferencePixels)
         }
         EXPECT_EQ(fast.pixels, reference.pixels)
             << "from " << fromX << " first differs at " << firstDifference(fast, reference);
+    }
+}
+
+TEST(SoftRasterReference, TheBandKeepsTheReferencePixelsForManyPointsAColumnAndFew)
+{
+    // Outlines of a point to many columns and of many points to a column, rising above the
+    // picture and falling below the bottom, with the ends inside the picture and beyond it,
+    // and one that reaches a million pixels off; each from several columns on.
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> height(-12, 70);
+    std::vector<std::vector<PixelPoint>> outlines;
+    for (const double step : { 9.3, 1.0, 0.37, 0.05 }) {
+        for (const double start : { 2.2, -5.0 }) {
+            std::vector<PixelPoint> outline;
+            for (double x = start; x < 130; x += step)
+                outline.push_back({ x, height(random) });
+            outlines.push_back(outline);
+        }
+    }
+    outlines.push_back({ { 3, 20 }, { 40, -2e6 }, { 41, 3e6 }, { 90, 30.5 } });
+    outlines.push_back({ { 10.5, 30 } });
+    // Level on a row's edge, where the centre is the outline.
+    outlines.push_back({ { 0, 10.5 }, { 60, 10.5 }, { 61, 12 }, { 130, 12 } });
+    outlines.push_back({});
+    const Picture base(120, 60);
+    Picture fast = base;
+    Picture reference = base;
+    for (std::size_t i = 0; i < outlines.size(); ++i) {
+        for (const double bottom : { 55.3, 70.0, 20.5 }) {
+            for (const int fromX : { 0, 7, 64, 119, 130 }) {
+                fast.pixels = base.pixels;
+                reference.pixels = base.pixels;
+                fillUnder(fast.rows(), outlines[i], bottom, 0xb09670, 0xffffff, fromX);
+                referenceBand(reference.rows(), outlines[i], bottom, 0xb09670, 0xffffff, fromX);
+                ASSERT_EQ(fast.pixels, reference.pixels)
+                    << "outline " << i << ", bottom " << bottom << ", from " << fromX
+                    << ": first differs at " << firstDifference(fast, reference);
+            }
+        }
     }
 }
 
