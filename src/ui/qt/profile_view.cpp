@@ -4,6 +4,7 @@
 
 #include "image_pixels.h"
 #include "latin1.h"
+#include "raster/fast_floor.h"
 #include "route/profile_frame.h"
 #include "ui/screen_reader_texts.h"
 
@@ -119,8 +120,8 @@ Sprite ProfileView::dot(double x, double y, qreal ratio)
         m_dots.fill(Dot {});
         m_dotRatio = ratio;
     }
-    const int phaseX = static_cast<int>((x - std::floor(x)) * dotPhases);
-    const int phaseY = static_cast<int>((y - std::floor(y)) * dotPhases);
+    const int phaseX = static_cast<int>((x - fastFloor(x)) * dotPhases);
+    const int phaseY = static_cast<int>((y - fastFloor(y)) * dotPhases);
     Dot &kept = m_dots[static_cast<std::size_t>(phaseY * dotPhases + phaseX)];
     QImage &image = kept.image;
     if (image.isNull()) {
@@ -229,8 +230,8 @@ void ProfileView::paintProfile(QImage &picture, qreal ratio, int fromX)
         if (!reaches((centre.x + reach) / ratio))
             continue;
         blendSprite(rows, dot(centre.x, centre.y, ratio),
-            static_cast<int>(std::floor(centre.x)) - reach,
-            static_cast<int>(std::floor(centre.y)) - reach, PixelArea { fromPixel });
+            static_cast<int>(fastFloor(centre.x)) - reach,
+            static_cast<int>(fastFloor(centre.y)) - reach, PixelArea { fromPixel });
     }
 
     QPainter painter(&picture);
