@@ -32,8 +32,8 @@ int ceilOf(double v)
 
 } // namespace
 
-void drawSoftLine(
-    PixelRows rows, PixelPoint a, PixelPoint b, double width, std::uint32_t rgb, int fromX)
+void drawSoftLine(PixelRows rows, PixelPoint a, PixelPoint b, double width, std::uint32_t rgb,
+    int fromX, std::span<const Cover> covers)
 {
     if (!finite(a) || !finite(b) || !(width > 0) || rows.width <= 0 || rows.height <= 0)
         return;
@@ -71,7 +71,7 @@ void drawSoftLine(
     const double perUx = byAlong ? 1 / ux : 0;
     const double perUy = byAcross ? 1 / uy : 0;
     constexpr double infinity = std::numeric_limits<double>::infinity();
-    const auto drawRow = [&](int row, int firstColumn, int lastColumn, double py, double ey) {
+    const auto drawSpan = [&](int row, int firstColumn, int lastColumn, double py, double ey) {
         const double pyPy = py * py;
         const double eyEy = ey * ey;
         const double pyUx = py * ux;
@@ -114,6 +114,34 @@ void drawSoftLine(
                 = (((under & 0xff00u) * keep + overGreen * weight + 0x8000u) >> 8) & 0xff00u;
             line[column] = 0xff000000u | redBlue | green;
         }
+    };
+    // A row's columns but those the first two covers' opaque spans hold, in stretches left to
+    // right. A line is covered at its ends, by two at most.
+    const Cover *firstCover = !covers.empty() ? &covers[0] : nullptr;
+    const Cover *secondCover = covers.size() > 1 ? &covers[1] : nullptr;
+    const auto heldBy = [](const Cover *cover, int row) {
+        if (!cover || !cover->sprite || !cover->sprite->opaque || row < cover->y
+            || row >= cover->y + cover->sprite->height)
+            return SpriteSpan {};
+        const SpriteSpan span = cover->sprite->opaque[row - cover->y];
+        return span.begin < span.end ? SpriteSpan { cover->x + span.begin, cover->x + span.end }
+                                     : SpriteSpan {};
+    };
+    const auto drawRow = [&](int row, int firstColumn, int lastColumn, double py, double ey) {
+        SpriteSpan one = heldBy(firstCover, row);
+        SpriteSpan two = heldBy(secondCover, row);
+        if (two.begin < one.begin)
+            std::swap(one, two);
+        int column = firstColumn;
+        for (const SpriteSpan &held : { one, two }) {
+            if (held.begin >= held.end)
+                continue;
+            if (held.begin > column)
+                drawSpan(row, column, std::min(held.begin - 1, lastColumn), py, ey);
+            column = std::max(column, held.end);
+        }
+        if (column <= lastColumn)
+            drawSpan(row, column, lastColumn, py, ey);
     };
     if (!tight) {
         for (int row = firstRow; row <= lastRow; ++row) {
@@ -350,6 +378,28 @@ void blendSprite(PixelRows rows, const Sprite &sprite, int x, int y, const Pixel
             line[column] = 0xff000000u | ((src & 0xffffffu) + (redBlue | (green << 8)));
         }
     }
+}
+
+std::vector<SpriteSpan> opaqueSpans(const Sprite &sprite)
+{
+    std::vector<SpriteSpan> spans(static_cast<std::size_t>(std::max(sprite.height, 0)));
+    for (int row = 0; row < sprite.height; ++row) {
+        const std::uint32_t *line = sprite.pixels + row * sprite.stride;
+        SpriteSpan &longest = spans[static_cast<std::size_t>(row)];
+        for (int begin = 0; begin < sprite.width;) {
+            if ((line[begin] >> 24) != 255) {
+                ++begin;
+                continue;
+            }
+            int end = begin;
+            while (end < sprite.width && (line[end] >> 24) == 255)
+                ++end;
+            if (end - begin > longest.end - longest.begin)
+                longest = { begin, end };
+            begin = end;
+        }
+    }
+    return spans;
 }
 
 } // namespace orvanel

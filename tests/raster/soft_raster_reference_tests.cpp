@@ -287,5 +287,105 @@ TEST(SoftRasterReference, TheBandKeepsTheReferencePixelsForManyPointsAColumnAndF
     }
 }
 
+// A dot of radius three at a quarter-pixel phase, its edge covered by sampling, premultiplied,
+// with its rows' spans and opaque spans, as the profile draws its gates.
+struct Dot
+{
+    std::vector<std::uint32_t> pixels;
+    std::vector<SpriteSpan> spans;
+    std::vector<SpriteSpan> opaque;
+    Sprite sprite;
+
+    Dot(int phaseX, int phaseY)
+        : pixels(100)
+    {
+        const double cx = 4 + phaseX / 4.0;
+        const double cy = 4 + phaseY / 4.0;
+        for (int y = 0; y < 10; ++y) {
+            for (int x = 0; x < 10; ++x) {
+                int inside = 0;
+                for (int sy = 0; sy < 8; ++sy)
+                    for (int sx = 0; sx < 8; ++sx)
+                        inside += std::hypot(x + (sx + 0.5) / 8 - cx, y + (sy + 0.5) / 8 - cy) < 3;
+                const std::uint32_t alpha = static_cast<std::uint32_t>(inside * 255 / 64);
+                const auto channel = [alpha](std::uint32_t c) { return c * alpha / 255; };
+                pixels[static_cast<std::size_t>(y * 10 + x)]
+                    = (alpha << 24) | (channel(0x46) << 16) | (channel(0x46) << 8) | channel(0xd2);
+            }
+        }
+        sprite = { pixels.data(), 10, 10, 10 };
+        spans = spriteSpans(sprite);
+        opaque = opaqueSpans(sprite);
+        sprite.spans = spans.data();
+        sprite.opaque = opaque.data();
+    }
+};
+
+TEST(SoftRasterReference, LegsLeaveAloneOnlyWhatTheirDotsCoverOpaquely)
+{
+    // Gates at random places and phases, a few pixels apart as on a long route and further,
+    // with legs between them and their dots over them: with the dots as covers, the same
+    // pixels as with none, whole and from a column on.
+    std::vector<Dot> dots;
+    for (int phase = 0; phase < 16; ++phase)
+        dots.emplace_back(phase % 4, phase / 4);
+    ASSERT_GT(std::count_if(dots[5].opaque.begin(), dots[5].opaque.end(),
+                  [](const SpriteSpan &s) { return s.end - s.begin >= 3; }),
+        2);
+    std::mt19937 random(17);
+    std::uniform_real_distribution<double> step(0.3, 14);
+    std::uniform_real_distribution<double> height(-6, 66);
+    for (int route = 0; route < 40; ++route) {
+        struct Gate
+        {
+            PixelPoint at;
+            const Sprite *sprite;
+            int x, y;
+        };
+        std::vector<Gate> gates;
+        for (double x = -8; x < 140; x += step(random)) {
+            const PixelPoint at { x, height(random) };
+            const auto phase = [](double v) { return static_cast<int>((v - std::floor(v)) * 4); };
+            gates.push_back({ at,
+                &dots[static_cast<std::size_t>(phase(at.y) * 4 + phase(at.x))].sprite,
+                static_cast<int>(std::floor(at.x)) - 4, static_cast<int>(std::floor(at.y)) - 4 });
+        }
+        for (const int fromX : { 0, 37 }) {
+            const Picture base(128, 60);
+            Picture covered = base;
+            Picture plain = base;
+            for (std::size_t i = 0; i + 1 < gates.size(); ++i) {
+                const bool buried = i % 7 == 3;
+                const double width = buried ? 2.5 : route % 2 ? 1.5 : 3.0;
+                const Cover ends[] = { { gates[i].sprite, gates[i].x, gates[i].y },
+                    { gates[i + 1].sprite, gates[i + 1].x, gates[i + 1].y } };
+                drawSoftLine(
+                    covered.rows(), gates[i].at, gates[i + 1].at, width, 0x4646d2, fromX, ends);
+                drawSoftLine(plain.rows(), gates[i].at, gates[i + 1].at, width, 0x4646d2, fromX);
+            }
+            ASSERT_NE(covered.pixels, plain.pixels) << "the covers leave pixels alone";
+            for (const Gate &gate : gates) {
+                blendSprite(covered.rows(), *gate.sprite, gate.x, gate.y, PixelArea { fromX });
+                blendSprite(plain.rows(), *gate.sprite, gate.x, gate.y, PixelArea { fromX });
+            }
+            ASSERT_EQ(covered.pixels, plain.pixels)
+                << "route " << route << " from " << fromX << ": first differs at "
+                << firstDifference(covered, plain);
+        }
+    }
+}
+
+TEST(SoftRasterReference, OpaqueSpansAreTheLongestRunOfOpaquePixels)
+{
+    const std::uint32_t c = 0x00000000;
+    const std::uint32_t h = 0x80800000;
+    const std::uint32_t o = 0xff0000ff;
+    // Opaque runs of one and two, of three after one, none, and the whole row.
+    const std::vector<std::uint32_t> pixels { o, h, o, o, h, c, o, h, o, o, o, c, c, h, c, h, c, h,
+        o, o, o, o, o, o };
+    const Sprite sprite { pixels.data(), 6, 4, 6 };
+    EXPECT_EQ(opaqueSpans(sprite), (std::vector<SpriteSpan> { { 2, 4 }, { 2, 5 }, {}, { 0, 6 } }));
+}
+
 } // namespace
 } // namespace orvanel
