@@ -14,18 +14,6 @@ namespace orvanel {
 
 namespace {
 
-// The colour over the pixel by a weight of 0 to 256.
-std::uint32_t blend(std::uint32_t under, std::uint32_t over, unsigned weight)
-{
-    const unsigned keep = 256 - weight;
-    const auto channel = [&](int shift) {
-        const unsigned a = (under >> shift) & 0xffu;
-        const unsigned b = (over >> shift) & 0xffu;
-        return ((a * keep + b * weight + 128) >> 8) << shift;
-    };
-    return 0xff000000u | channel(16) | channel(8) | channel(0);
-}
-
 bool finite(PixelPoint p)
 {
     return std::isfinite(p.x) && std::isfinite(p.y);
@@ -44,8 +32,8 @@ int ceilOf(double v)
 
 } // namespace
 
-void drawSoftLine(
-    PixelRows rows, PixelPoint a, PixelPoint b, double width, std::uint32_t rgb, int fromX)
+void drawSoftLine(PixelRows rows, PixelPoint a, PixelPoint b, double width, std::uint32_t rgb,
+    int fromX, std::span<const Cover> covers)
 {
     if (!finite(a) || !finite(b) || !(width > 0) || rows.width <= 0 || rows.height <= 0)
         return;
@@ -60,40 +48,47 @@ void drawSoftLine(
     const double outer = reach * reach;
     const double inner = reach >= 1 ? (reach - 1) * (reach - 1) : -1;
     const std::uint32_t colour = 0xff000000u | rgb;
+    const std::uint32_t overRedBlue = rgb & 0xff00ffu;
+    const std::uint32_t overGreen = rgb & 0xff00u;
     const double top = std::min(a.y, b.y);
     const double bottom = std::max(a.y, b.y);
     const int firstRow = std::max(floorOf(top - reach), 0);
     const int lastRow = std::min(ceilOf(bottom + reach), rows.height - 1);
     const int leftEdge = std::max(fromX, 0);
     const double perDy = dy != 0 ? 1 / dy : 0;
-    for (int row = firstRow; row <= lastRow; ++row) {
-        const double cy = row + 0.5;
-        // The segment's stretch within reach of this row, across: the x it has over the rows
-        // cy - reach to cy + reach.
-        double left = std::min(a.x, b.x);
-        double right = std::max(a.x, b.x);
-        if (dy != 0) {
-            const double t0 = std::clamp((cy - reach - a.y) * perDy, 0.0, 1.0);
-            const double t1 = std::clamp((cy + reach - a.y) * perDy, 0.0, 1.0);
-            left = std::min(a.x + t0 * dx, a.x + t1 * dx);
-            right = std::max(a.x + t0 * dx, a.x + t1 * dx);
-        }
-        const int firstColumn = std::max(floorOf(left - reach), leftEdge);
-        const int lastColumn = std::min(ceilOf(right + reach), rows.width - 1);
+    // Each row's pixels are looked at only across the stretch where the line reaches that row:
+    // the round ends' chords and the straight part's, worked out from the row, and widened by
+    // a margin far beyond the rounding of either that stretch or a pixel's distance, so that
+    // every pixel the line touches is still looked at. A side nearly along the rows or across
+    // them would make its chord ill-conditioned; the wider stretch of the segment's ends
+    // stands in for it then. Far out, the whole stretch of the row is looked at.
+    constexpr double steep = 0.05;
+    constexpr double margin = 1.0 / 256;
+    const bool tight = std::fabs(a.x) < 1e5 && std::fabs(a.y) < 1e5 && std::fabs(dx) < 1e5
+        && std::fabs(dy) < 1e5 && reach < 1e5 && length > 0;
+    const bool byAcross = std::fabs(uy) >= steep;
+    const bool byAlong = std::fabs(ux) >= steep;
+    const double perUx = byAlong ? 1 / ux : 0;
+    const double perUy = byAcross ? 1 / uy : 0;
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    const auto drawSpan = [&](int row, int firstColumn, int lastColumn, double py, double ey) {
+        const double pyPy = py * py;
+        const double eyEy = ey * ey;
+        const double pyUx = py * ux;
+        const double pyUy = py * uy;
         std::uint32_t *line = rows.pixels + row * rows.stride;
-        const double py = cy - a.y;
-        for (int column = firstColumn; column <= lastColumn; ++column) {
-            const double px = column + 0.5 - a.x;
-            const double along = px * ux + py * uy;
+        double cx = firstColumn + 0.5;
+        for (int column = firstColumn; column <= lastColumn; ++column, cx += 1) {
+            const double px = cx - a.x;
+            const double along = px * ux + pyUy;
             double squared;
             if (along < 0) {
-                squared = px * px + py * py;
+                squared = px * px + pyPy;
             } else if (along > length) {
                 const double ex = px - dx;
-                const double ey = py - dy;
-                squared = ex * ex + ey * ey;
+                squared = ex * ex + eyEy;
             } else {
-                const double across = px * uy - py * ux;
+                const double across = px * uy - pyUx;
                 squared = across * across;
             }
             if (squared >= outer)
@@ -103,15 +98,135 @@ void drawSoftLine(
                 continue;
             }
             const double cover = reach - std::sqrt(squared);
-            line[column] = cover >= 1
-                ? colour
-                : blend(line[column], rgb, static_cast<unsigned>(cover * 256));
+            if (cover >= 1) {
+                line[column] = colour;
+                continue;
+            }
+            // The colour over the pixel by a weight of 0 to 256, each channel rounded; red and
+            // blue side by side in one word, as neither half can carry into the other.
+            const auto weight = static_cast<std::uint32_t>(cover * 256);
+            const std::uint32_t keep = 256 - weight;
+            const std::uint32_t under = line[column];
+            const std::uint32_t redBlue
+                = (((under & 0xff00ffu) * keep + overRedBlue * weight + 0x800080u) >> 8)
+                & 0xff00ffu;
+            const std::uint32_t green
+                = (((under & 0xff00u) * keep + overGreen * weight + 0x8000u) >> 8) & 0xff00u;
+            line[column] = 0xff000000u | redBlue | green;
         }
+    };
+    // A row's columns but those the first two covers' opaque spans hold, in stretches left to
+    // right. A line is covered at its ends, by two at most.
+    const Cover *firstCover = !covers.empty() ? &covers[0] : nullptr;
+    const Cover *secondCover = covers.size() > 1 ? &covers[1] : nullptr;
+    const auto heldBy = [](const Cover *cover, int row) {
+        if (!cover || !cover->sprite || !cover->sprite->opaque || row < cover->y
+            || row >= cover->y + cover->sprite->height)
+            return SpriteSpan {};
+        const SpriteSpan span = cover->sprite->opaque[row - cover->y];
+        return span.begin < span.end ? SpriteSpan { cover->x + span.begin, cover->x + span.end }
+                                     : SpriteSpan {};
+    };
+    const auto drawRow = [&](int row, int firstColumn, int lastColumn, double py, double ey) {
+        SpriteSpan one = heldBy(firstCover, row);
+        SpriteSpan two = heldBy(secondCover, row);
+        if (two.begin < one.begin)
+            std::swap(one, two);
+        int column = firstColumn;
+        for (const SpriteSpan &held : { one, two }) {
+            if (held.begin >= held.end)
+                continue;
+            if (held.begin > column)
+                drawSpan(row, column, std::min(held.begin - 1, lastColumn), py, ey);
+            column = std::max(column, held.end);
+        }
+        if (column <= lastColumn)
+            drawSpan(row, column, lastColumn, py, ey);
+    };
+    if (!tight) {
+        for (int row = firstRow; row <= lastRow; ++row) {
+            const double cy = row + 0.5;
+            // The segment's stretch within reach of this row, across: the x it has over the
+            // rows cy - reach to cy + reach.
+            double left = std::min(a.x, b.x);
+            double right = std::max(a.x, b.x);
+            if (dy != 0) {
+                const double t0 = std::clamp((cy - reach - a.y) * perDy, 0.0, 1.0);
+                const double t1 = std::clamp((cy + reach - a.y) * perDy, 0.0, 1.0);
+                left = std::min(a.x + t0 * dx, a.x + t1 * dx);
+                right = std::max(a.x + t0 * dx, a.x + t1 * dx);
+            }
+            const double py = cy - a.y;
+            drawRow(row, std::max(floorOf(left - reach), leftEdge),
+                std::min(ceilOf(right + reach), rows.width - 1), py, py - dy);
+        }
+        return;
+    }
+    // Near the picture, where a column's floor is a truncation and a step.
+    const auto floorNear = [](double v) {
+        const int whole = static_cast<int>(v);
+        return whole - (v < whole);
+    };
+    const auto ceilNear = [](double v) {
+        const int whole = static_cast<int>(v);
+        return whole + (v > whole);
+    };
+    const int rightEdge = rows.width - 1;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const double py = row + 0.5 - a.y;
+        const double ey = py - dy;
+        // The chord, from a's x: that of each round end, and that of the straight part.
+        double lo = infinity;
+        double hi = -infinity;
+        if (const double h = outer - py * py; h > -1e-6) {
+            const double half = std::sqrt(std::max(h, 0.0));
+            lo = -half;
+            hi = half;
+        }
+        if (const double h = outer - ey * ey; h > -1e-6) {
+            const double half = std::sqrt(std::max(h, 0.0));
+            lo = std::min(lo, dx - half);
+            hi = std::max(hi, dx + half);
+        }
+        double bandLo = -infinity;
+        double bandHi = infinity;
+        if (byAcross) {
+            const double pyUx = py * ux;
+            const double p0 = (pyUx - reach) * perUy;
+            const double p1 = (pyUx + reach) * perUy;
+            bandLo = std::min(p0, p1);
+            bandHi = std::max(p0, p1);
+        }
+        if (byAlong) {
+            const double pyUy = py * uy;
+            const double q0 = -pyUy * perUx;
+            const double q1 = (length - pyUy) * perUx;
+            bandLo = std::max(bandLo, std::min(q0, q1));
+            bandHi = std::min(bandHi, std::max(q0, q1));
+        }
+        // Where the two bounds of the straight part only just meet, their rounding must not
+        // lose it.
+        if (bandLo <= bandHi + margin) {
+            lo = std::min({ lo, bandLo, bandHi });
+            hi = std::max({ hi, bandLo, bandHi });
+        }
+        if (!(lo <= hi))
+            continue;
+        // The columns whose centres lie within the chord and its margin.
+        drawRow(row, std::max(ceilNear(a.x + lo - margin - 0.5), leftEdge),
+            std::min(floorNear(a.x + hi + margin - 0.5), rightEdge), py, ey);
     }
 }
 
 void fillUnder(PixelRows rows, std::span<const PixelPoint> outline, double bottom,
     std::uint32_t rgb, std::uint32_t backgroundRgb, int fromX)
+{
+    BandRoom room;
+    fillUnder(rows, outline, bottom, rgb, backgroundRgb, fromX, room);
+}
+
+void fillUnder(PixelRows rows, std::span<const PixelPoint> outline, double bottom,
+    std::uint32_t rgb, std::uint32_t backgroundRgb, int fromX, BandRoom &room)
 {
     const int firstColumn = std::max(fromX, 0);
     if (rows.height <= 0 || firstColumn >= rows.width)
@@ -120,7 +235,8 @@ void fillUnder(PixelRows rows, std::span<const PixelPoint> outline, double botto
     const std::uint32_t background = 0xff000000u | backgroundRgb;
     // The first row of the band in each column, none where the column has no band.
     const auto columns = static_cast<std::size_t>(rows.width - firstColumn);
-    std::vector<int> firstRow(columns, std::numeric_limits<int>::max());
+    std::vector<int> &firstRow = room.firstRow;
+    firstRow.assign(columns, std::numeric_limits<int>::max());
     const bool band = !outline.empty() && std::isfinite(bottom) && std::isfinite(outline.front().x)
         && std::isfinite(outline.back().x);
     const int endRow = band ? std::clamp(ceilOf(bottom - 0.5), 0, rows.height) : 0;
@@ -128,18 +244,27 @@ void fillUnder(PixelRows rows, std::span<const PixelPoint> outline, double botto
         // The columns whose centres lie between the ends.
         const int from = std::max(ceilOf(outline.front().x - 0.5), firstColumn);
         const int to = std::min(floorOf(outline.back().x - 0.5), rows.width - 1);
+        // The outline's size and points read once, and a row's ceiling near the picture as a
+        // truncation and a step.
+        const PixelPoint *points = outline.data();
+        const std::size_t last = outline.size() - 1;
+        int *first = firstRow.data();
         std::size_t at = 0;
         for (int column = from; column <= to; ++column) {
             const double cx = column + 0.5;
-            while (at + 1 < outline.size() && outline[at + 1].x < cx)
+            while (at < last && points[at + 1].x < cx)
                 ++at;
-            const PixelPoint p = outline[at];
-            const PixelPoint q = at + 1 < outline.size() ? outline[at + 1] : p;
+            const PixelPoint p = points[at];
+            const PixelPoint q = at < last ? points[at + 1] : p;
             const double y
                 = q.x > p.x ? p.y + (cx - p.x) / (q.x - p.x) * (q.y - p.y) : std::min(p.y, q.y);
-            if (std::isfinite(y))
-                firstRow[static_cast<std::size_t>(column - firstColumn)]
-                    = std::max(ceilOf(y - 0.5), 0);
+            const double v = y - 0.5;
+            if (v > -1e6 && v < 1e6) {
+                const int whole = static_cast<int>(v);
+                first[column - firstColumn] = std::max(whole + (v > whole), 0);
+            } else if (std::isfinite(y)) {
+                first[column - firstColumn] = std::max(ceilOf(v), 0);
+            }
         }
     }
     // Row by row as the memory lies: above the band's highest point and below its bottom,
@@ -150,16 +275,19 @@ void fillUnder(PixelRows rows, std::span<const PixelPoint> outline, double botto
     const int count = static_cast<int>(columns);
     // The columns by the row their band begins, for the rows of the band.
     const auto bandRows = static_cast<std::size_t>(endRow - bandTop);
-    std::vector<int> beginning(bandRows + 1, 0);
+    std::vector<int> &beginning = room.beginning;
+    beginning.assign(bandRows + 1, 0);
     for (const int first : firstRow) {
         if (first < endRow)
             ++beginning[static_cast<std::size_t>(first - bandTop) + 1];
     }
     for (std::size_t r = 0; r < bandRows; ++r)
         beginning[r + 1] += beginning[r];
-    std::vector<int> byRow(static_cast<std::size_t>(beginning.back()));
+    std::vector<int> &byRow = room.byRow;
+    byRow.resize(static_cast<std::size_t>(beginning.back()));
     {
-        std::vector<int> fill(beginning.begin(), beginning.end() - 1);
+        std::vector<int> &fill = room.fill;
+        fill.assign(beginning.begin(), beginning.end() - 1);
         for (int c = 0; c < count; ++c) {
             const int first = firstRow[static_cast<std::size_t>(c)];
             if (first < endRow)
@@ -250,6 +378,28 @@ void blendSprite(PixelRows rows, const Sprite &sprite, int x, int y, const Pixel
             line[column] = 0xff000000u | ((src & 0xffffffu) + (redBlue | (green << 8)));
         }
     }
+}
+
+std::vector<SpriteSpan> opaqueSpans(const Sprite &sprite)
+{
+    std::vector<SpriteSpan> spans(static_cast<std::size_t>(std::max(sprite.height, 0)));
+    for (int row = 0; row < sprite.height; ++row) {
+        const std::uint32_t *line = sprite.pixels + row * sprite.stride;
+        SpriteSpan &longest = spans[static_cast<std::size_t>(row)];
+        for (int begin = 0; begin < sprite.width;) {
+            if ((line[begin] >> 24) != 255) {
+                ++begin;
+                continue;
+            }
+            int end = begin;
+            while (end < sprite.width && (line[end] >> 24) == 255)
+                ++end;
+            if (end - begin > longest.end - longest.begin)
+                longest = { begin, end };
+            begin = end;
+        }
+    }
+    return spans;
 }
 
 } // namespace orvanel

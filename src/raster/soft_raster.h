@@ -29,17 +29,42 @@ struct PixelRows
     std::ptrdiff_t stride = 0;
 };
 
+struct Sprite;
+
+// A sprite that is blended later at this place, over the whole picture from the line's fromX
+// on: its opaque pixels then become its own whatever lay under them, so a line leaves those of
+// its opaque spans alone.
+struct Cover
+{
+    const Sprite *sprite = nullptr;
+    int x = 0;
+    int y = 0;
+};
+
 // A line of this width with round ends and an edge softened over one pixel: each pixel whose
 // centre lies within width/2 + 1/2 of the segment is blended with the colour by how far
-// within, fully where it lies within width/2 - 1/2. Pixels left of fromX are left alone.
-void drawSoftLine(
-    PixelRows rows, PixelPoint a, PixelPoint b, double width, std::uint32_t rgb, int fromX = 0);
+// within, fully where it lies within width/2 - 1/2. Pixels left of fromX are left alone, and
+// so are those the covers' opaque spans will cover.
+void drawSoftLine(PixelRows rows, PixelPoint a, PixelPoint b, double width, std::uint32_t rgb,
+    int fromX = 0, std::span<const Cover> covers = {});
 
 // Paints every pixel from fromX on: in the colour where its centre lies between the outline's
 // ends, on or below the outline (a polyline from left to right) and above the bottom; in the
 // background colour elsewhere. Without an outline, all in the background colour.
 void fillUnder(PixelRows rows, std::span<const PixelPoint> outline, double bottom,
     std::uint32_t rgb, std::uint32_t backgroundRgb, int fromX = 0);
+
+// The working room of fillUnder, kept by a caller that fills again and again: asking for it
+// anew after others freed many small blocks cost more than the filling.
+struct BandRoom
+{
+    std::vector<int> firstRow;
+    std::vector<int> beginning;
+    std::vector<int> byRow;
+    std::vector<int> fill;
+};
+void fillUnder(PixelRows rows, std::span<const PixelPoint> outline, double bottom,
+    std::uint32_t rgb, std::uint32_t backgroundRgb, int fromX, BandRoom &room);
 
 // The columns [begin, end) of one row of a sprite outside which the row is wholly clear.
 struct SpriteSpan
@@ -58,10 +83,16 @@ struct Sprite
     std::ptrdiff_t stride = 0;
     // Where known, one span a row, so that a round sprite's clear corners cost nothing.
     const SpriteSpan *spans = nullptr;
+    // Where known, a span of opaque pixels in each row, that lines drawn before it may leave
+    // alone.
+    const SpriteSpan *opaque = nullptr;
 };
 
 // The span of each of the sprite's rows, an empty one where the whole row is clear.
 std::vector<SpriteSpan> spriteSpans(const Sprite &sprite);
+// The longest run of opaque pixels in each of the sprite's rows, an empty one where there is
+// none.
+std::vector<SpriteSpan> opaqueSpans(const Sprite &sprite);
 
 // A rectangle of pixels, right and bottom outside it; all of them by default.
 struct PixelArea

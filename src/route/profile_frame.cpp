@@ -41,10 +41,18 @@ ProfilePoint ProfileFrame::toProfile(ViewPoint point) const
 std::vector<ViewPoint> ProfileFrame::groundOutline(
     const ElevationProfile &profile, double fromX) const
 {
-    const std::vector<ProfilePoint> &ground = profile.ground();
     std::vector<ViewPoint> outline;
+    groundOutline(profile, fromX, outline);
+    return outline;
+}
+
+void ProfileFrame::groundOutline(
+    const ElevationProfile &profile, double fromX, std::vector<ViewPoint> &outline) const
+{
+    const std::vector<ProfilePoint> &ground = profile.ground();
+    outline.clear();
     if (ground.empty())
-        return outline;
+        return;
     const auto column = [this, &ground](std::size_t i) { return fastFloor(toView(ground[i]).x); };
     // The points between the ends stand in runs of one pixel column each, by the highest of
     // the run. A part begins with the whole run before the first run that reaches fromX, so
@@ -65,23 +73,49 @@ std::vector<ViewPoint> ProfileFrame::groundOutline(
         std::min(ground.size(), static_cast<std::size_t>(std::min(m_plotWidth, 1e6)) + 8));
     if (begin <= 1)
         outline.push_back(toView(ground.front()));
-    bool merging = false; // whether the last point stands for a column between the ends
-    double lastColumn = 0; // the last point's column, while merging
-    for (std::size_t i = std::max<std::size_t>(begin, 1); i + 1 < ground.size(); ++i) {
-        const ViewPoint at = toView(ground[i]);
-        const double atColumn = fastFloor(at.x);
-        if (merging && atColumn == lastColumn) {
-            if (at.y < outline.back().y)
-                outline.back() = at;
-            continue;
+    // A column's point is its first sample, or a later one that stands higher. A sample lies in
+    // the column where its x is at least the column and less than the column after it: the
+    // same as flooring it, for two compares instead of a floor, and its height is only worked
+    // out where it may take the column's place. Far from zero, where a column and the next
+    // need not differ, and for a column not a number, the floor decides. The frame's scales
+    // are read into locals once: the outline's growing could, for all the compiler knows,
+    // change them. The places are worked out as toView works them out.
+    const double xScale = m_xScale;
+    const double yScale = m_yScale;
+    const double bottom = m_bottom;
+    const double yTop = margin + m_plotHeight;
+    const auto xOf = [xScale](const ProfilePoint &p) { return margin + p.x * xScale; };
+    const auto yOf = [=](const ProfilePoint &p) { return yTop - (p.y - bottom) * yScale; };
+    const ProfilePoint *samples = ground.data();
+    const std::size_t end = ground.size() - 1;
+    std::size_t i = std::max<std::size_t>(begin, 1);
+    while (i < end) {
+        const double x = xOf(samples[i]);
+        ViewPoint best { x, yOf(samples[i]) };
+        const double column = fastFloor(x);
+        ++i;
+        if (std::fabs(column) < 0x1p52) {
+            const double next = column + 1;
+            for (; i < end; ++i) {
+                const double at = xOf(samples[i]);
+                if (!(at >= column && at < next))
+                    break;
+                if (const double y = yOf(samples[i]); y < best.y)
+                    best = { at, y };
+            }
+        } else {
+            for (; i < end; ++i) {
+                const double at = xOf(samples[i]);
+                if (!(fastFloor(at) == column))
+                    break;
+                if (const double y = yOf(samples[i]); y < best.y)
+                    best = { at, y };
+            }
         }
-        outline.push_back(at);
-        lastColumn = atColumn;
-        merging = true;
+        outline.push_back(best);
     }
     if (ground.size() > 1)
         outline.push_back(toView(ground.back()));
-    return outline;
 }
 
 } // namespace orvanel

@@ -41,6 +41,11 @@ public:
     // left of it; for drawing again only a part of the band.
     std::vector<ViewPoint> groundOutline(const ElevationProfile &profile,
         double fromX = -std::numeric_limits<double>::infinity()) const;
+    // The same into a vector of the caller's, whose room is kept from one drawing to the next:
+    // a large block asked for anew after the analysis freed its many small ones cost more
+    // than making the outline.
+    void groundOutline(
+        const ElevationProfile &profile, double fromX, std::vector<ViewPoint> &outline) const;
 
     // The plot area inside the margins.
     double left() const { return margin; }

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -146,6 +148,38 @@ TEST(SoftRaster, TheBandIsTheSameAsEachPixelByItsColumnsOutline)
                 ASSERT_EQ(fast.at(x, y), wanted) << "from " << fromX << " at " << x << ", " << y;
             }
         }
+    }
+}
+
+TEST(SoftRaster, TheBandsKeptRoomLeavesEachFillAsAFreshOneWould)
+{
+    // One room through fills of other widths, heights, outlines and starts, larger and
+    // smaller than the one before: each the same as a fill with room of its own.
+    const std::vector<PixelPoint> tall { { 0.5, 2 }, { 9, 30 }, { 20, 1 }, { 39, 12 } };
+    const std::vector<PixelPoint> flat { { 3, 8.5 }, { 11, 8.5 } };
+    const struct
+    {
+        int width, height;
+        const std::vector<PixelPoint> *outline;
+        double bottom;
+        int fromX;
+    } fills[] = {
+        { 40, 32, &tall, 31, 0 },
+        { 12, 10, &flat, 9.7, 2 },
+        { 40, 32, &tall, 20, 13 },
+        { 30, 6, &tall, 5, 0 },
+        { 12, 10, &flat, 9.7, 0 },
+    };
+    BandRoom room;
+    for (const auto &f : fills) {
+        SCOPED_TRACE(std::to_string(f.width) + " by " + std::to_string(f.height) + " from "
+            + std::to_string(f.fromX));
+        Picture kept(f.width, f.height);
+        Picture fresh(f.width, f.height);
+        fillUnder(kept.rows(), *f.outline, f.bottom, 0xb09670, 0x808080, f.fromX, room);
+        fillUnder(fresh.rows(), *f.outline, f.bottom, 0xb09670, 0x808080, f.fromX);
+        EXPECT_EQ(kept.pixels, fresh.pixels);
+        EXPECT_NE(std::count(fresh.pixels.begin(), fresh.pixels.end(), 0xffb09670u), 0);
     }
 }
 

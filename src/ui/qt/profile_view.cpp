@@ -4,6 +4,7 @@
 
 #include "image_pixels.h"
 #include "latin1.h"
+#include "raster/fast_floor.h"
 #include "route/profile_frame.h"
 #include "ui/screen_reader_texts.h"
 
@@ -119,8 +120,8 @@ Sprite ProfileView::dot(double x, double y, qreal ratio)
         m_dots.fill(Dot {});
         m_dotRatio = ratio;
     }
-    const int phaseX = static_cast<int>((x - std::floor(x)) * dotPhases);
-    const int phaseY = static_cast<int>((y - std::floor(y)) * dotPhases);
+    const int phaseX = static_cast<int>((x - fastFloor(x)) * dotPhases);
+    const int phaseY = static_cast<int>((y - fastFloor(y)) * dotPhases);
     Dot &kept = m_dots[static_cast<std::size_t>(phaseY * dotPhases + phaseX)];
     QImage &image = kept.image;
     if (image.isNull()) {
@@ -137,9 +138,11 @@ Sprite ProfileView::dot(double x, double y, qreal ratio)
         painter.end();
         image.setDevicePixelRatio(ratio);
         kept.spans = spriteSpans(spriteOf(image));
+        kept.opaque = opaqueSpans(spriteOf(image));
     }
     Sprite sprite = spriteOf(image);
     sprite.spans = kept.spans.data();
+    sprite.opaque = kept.opaque.data();
     return sprite;
 }
 
@@ -187,15 +190,16 @@ void ProfileView::paintProfile(QImage &picture, qreal ratio, int fromX)
     const int fromPixel = static_cast<int>(std::floor(fromX * ratio));
     const auto inPixels = [ratio](ViewPoint p) { return PixelPoint { p.x * ratio, p.y * ratio }; };
     const auto reaches = [fromX](double right) { return right + 3 >= fromX; };
-    std::vector<PixelPoint> outline;
+    std::vector<PixelPoint> &outline = m_outline;
+    outline.clear();
     if (!profile.ground().empty()) {
-        const std::vector<ViewPoint> ground = frame.groundOutline(profile, fromX);
-        outline.reserve(ground.size());
-        for (const ViewPoint p : ground)
+        frame.groundOutline(profile, fromX, m_ground);
+        outline.reserve(m_ground.size());
+        for (const ViewPoint p : m_ground)
             outline.push_back(inPixels(p));
     }
-    fillUnder(
-        rows, outline, frame.bottomEdge() * ratio, groundColour.rgb(), background.rgb(), fromPixel);
+    fillUnder(rows, outline, frame.bottomEdge() * ratio, groundColour.rgb(), background.rgb(),
+        fromPixel, m_bandRoom);
     // The axis along the bottom, a pixel high, under the legs and the dots.
     const int axisRow = std::clamp(
         static_cast<int>(std::floor(frame.bottomEdge() * ratio)), 0, std::max(rows.height - 1, 0));
@@ -205,6 +209,28 @@ void ProfileView::paintProfile(QImage &picture, qreal ratio, int fromX)
         std::fill_n(rows.pixels + axisRow * rows.stride + axisLeft, axisRight - axisLeft,
             0xff000000u | axis.rgb());
     const auto &gates = profile.gates();
+    // The dots come last over the legs: where a dot's pixel is opaque, what a leg drew there is
+    // lost, so a leg leaves its two dots' opaque spans alone. Most of a short leg lies under
+    // them.
+    const int reach = dotReach(ratio);
+    m_placedDots.assign(gates.size(), PlacedDot {});
+    for (std::size_t i = 0; i < gates.size(); ++i) {
+        const ProfileGate &gate = gates[i];
+        if (!gate.elevation)
+            continue;
+        const PixelPoint centre = inPixels(frame.toView({ gate.x, *gate.elevation }));
+        if (!reaches((centre.x + reach) / ratio))
+            continue;
+        m_placedDots[i]
+            = { dot(centre.x, centre.y, ratio), static_cast<int>(fastFloor(centre.x)) - reach,
+                  static_cast<int>(fastFloor(centre.y)) - reach, true };
+    }
+    const auto coverOf = [this](std::size_t gate) {
+        const PlacedDot &placed = m_placedDots[gate];
+        return placed.drawn ? Cover { &placed.sprite, placed.x, placed.y } : Cover {};
+    };
+    const std::uint32_t legRgb = legColour.rgb();
+    const std::uint32_t buriedRgb = buriedColour.rgb();
     for (const bool buried : { false, true }) {
         for (const ProfileLeg &leg : profile.legs()) {
             const ProfileGate &a = gates[leg.from];
@@ -213,21 +239,16 @@ void ProfileView::paintProfile(QImage &picture, qreal ratio, int fromX)
                 continue;
             const ViewPoint from = frame.toView({ a.x, *a.elevation });
             const ViewPoint to = frame.toView({ b.x, *b.elevation });
+            const Cover covers[] = { coverOf(leg.from), coverOf(leg.to) };
             if (reaches(std::max(from.x, to.x)))
                 drawSoftLine(rows, inPixels(from), inPixels(to), (buried ? 2.5 : 1.5) * ratio,
-                    (buried ? buriedColour : legColour).rgb(), fromPixel);
+                    buried ? buriedRgb : legRgb, fromPixel, covers);
         }
     }
-    const int reach = dotReach(ratio);
-    for (const ProfileGate &gate : gates) {
-        if (!gate.elevation)
-            continue;
-        const PixelPoint centre = inPixels(frame.toView({ gate.x, *gate.elevation }));
-        if (!reaches((centre.x + reach) / ratio))
-            continue;
-        blendSprite(rows, dot(centre.x, centre.y, ratio),
-            static_cast<int>(std::floor(centre.x)) - reach,
-            static_cast<int>(std::floor(centre.y)) - reach, PixelArea { fromPixel });
+    // Over the whole picture from fromPixel on, as the legs' covers take it.
+    for (const PlacedDot &placed : m_placedDots) {
+        if (placed.drawn)
+            blendSprite(rows, placed.sprite, placed.x, placed.y, PixelArea { fromPixel });
     }
 
     QPainter painter(&picture);

@@ -82,10 +82,24 @@ private:
     {
         QImage image;
         std::vector<SpriteSpan> spans;
+        std::vector<SpriteSpan> opaque;
     };
     std::array<Dot, dotPhases * dotPhases> m_dots;
     qreal m_dotRatio = 0;
     std::vector<Number> m_numbers;
+    // The ground's outline in the view and in pixels, kept for their room between drawings.
+    std::vector<ViewPoint> m_ground;
+    std::vector<PixelPoint> m_outline;
+    BandRoom m_bandRoom;
+    // Each gate's dot in a drawing with its place, where it is drawn.
+    struct PlacedDot
+    {
+        Sprite sprite;
+        int x = 0;
+        int y = 0;
+        bool drawn = false;
+    };
+    std::vector<PlacedDot> m_placedDots;
 };
 
 } // namespace orvanel
