@@ -73,6 +73,88 @@ std::string pointText(MapPoint point)
     return joined({ routeNumber(point.x), ", ", routeNumber(point.y) });
 }
 
+// The findings, each made in one place, so that an analysis of an appended gate writes them
+// exactly as the whole analysis does.
+RouteFinding notDrawn(GateRef ref)
+{
+    return { FindingKind::NotDrawn, { ref },
+        joined({ GateName(ref, true), " is not drawn: its posts are not on the map" }), {} };
+}
+
+// The start pole finding of a gate, if it has one.
+std::optional<RouteFinding> startPoleFinding(GateRef ref, const RouteGate &gate)
+{
+    if (ref.list == MapList::Race) {
+        if (ref.index == 0 && !gate.startPole)
+            return RouteFinding { FindingKind::StartPole, { ref },
+                "The race list does not begin with a start pole", {} };
+        if (ref.index > 0 && gate.startPole)
+            return RouteFinding { FindingKind::StartPole, { ref },
+                joined({ GateName(ref, true),
+                    " is a start pole, but only the first race gate may be one" }),
+                {} };
+    } else if (gate.startPole) {
+        return RouteFinding { FindingKind::StartPole, { ref },
+            joined({ GateName(ref, true),
+                " is a start pole, but the start pole belongs first in the race list" }),
+            {} };
+    }
+    return std::nullopt;
+}
+
+RouteFinding facing(GateRef ref)
+{
+    return { FindingKind::Facing, { ref },
+        joined({ GateName(ref, true), " faces away from the route" }), {} };
+}
+
+RouteFinding stacked(GateRef a, GateRef b)
+{
+    return { FindingKind::StackedGates, { a, b },
+        joined({ GateName(a, true), " stands on ", GateName(b, false) }), {} };
+}
+
+RouteFinding crossingGates(GateRef a, GateRef b, MapPoint point)
+{
+    return { FindingKind::CrossingGates, { a, b },
+        joined({ GateName(a, true), " crosses ", GateName(b, false) }), point };
+}
+
+RouteFinding crossingRoute(
+    const ElevationProfile &profile, std::size_t i, std::size_t j, MapPoint point)
+{
+    const auto &legs = profile.legs();
+    return { FindingKind::CrossingRoute,
+        { GateRef { MapList::Race, profile.gates()[legs[i].from].index },
+            GateRef { MapList::Race, profile.gates()[legs[j].from].index } },
+        joined({ "The route crosses itself: ", legName(profile, legs[i]), " and ",
+            legName(profile, legs[j]) }),
+        point };
+}
+
+RouteFinding offGround(GateRef ref, const std::string &posts)
+{
+    return { FindingKind::OffGround, { ref },
+        joined({ GateName(ref, true), " stands off the ground: ", posts }), {} };
+}
+
+RouteFinding buried(const ElevationProfile &profile, const ProfileLeg &leg)
+{
+    return { FindingKind::BuriedLeg,
+        { GateRef { MapList::Race, profile.gates()[leg.from].index },
+            GateRef { MapList::Race, profile.gates()[leg.to].index } },
+        joined({ "The leg of ", legName(profile, leg), " runs into the ground at ",
+            pointText(*leg.buriedAt) }),
+        leg.buriedAt };
+}
+
+constexpr std::size_t kindCount = static_cast<std::size_t>(FindingKind::BuriedLeg) + 1;
+
+std::size_t kindIndex(FindingKind kind)
+{
+    return static_cast<std::size_t>(kind);
+}
+
 // Gathers the findings kind by kind, at most the limit of each, and notes a kind that had more.
 class Findings
 {
@@ -115,8 +197,8 @@ public:
     }
 
 private:
-    static constexpr std::size_t kinds = static_cast<std::size_t>(FindingKind::BuriedLeg) + 1;
-    static std::size_t index(FindingKind kind) { return static_cast<std::size_t>(kind); }
+    static constexpr std::size_t kinds = kindCount;
+    static std::size_t index(FindingKind kind) { return kindIndex(kind); }
 
     std::array<std::vector<RouteFinding>, kinds> m_lists;
     std::array<bool, kinds> m_more {};
@@ -130,33 +212,38 @@ struct ListedGate
 
 void checkLists(const RouteInput &input, Findings &findings)
 {
-    for (std::size_t i = 0; i < input.race.size(); ++i) {
-        const GateRef ref { MapList::Race, static_cast<int>(i) };
-        if (!input.race[i].geometry)
-            findings.add({ FindingKind::NotDrawn, { ref },
-                joined({ GateName(ref, true), " is not drawn: its posts are not on the map" }),
-                {} });
-        if (i == 0 && !input.race[i].startPole)
-            findings.add({ FindingKind::StartPole, { ref },
-                "The race list does not begin with a start pole", {} });
-        if (i > 0 && input.race[i].startPole)
-            findings.add({ FindingKind::StartPole, { ref },
-                joined({ GateName(ref, true),
-                    " is a start pole, but only the first race gate may be one" }),
-                {} });
+    for (const auto &[list, gates] :
+        { std::pair { MapList::Race, input.race }, std::pair { MapList::Other, input.other } }) {
+        for (std::size_t i = 0; i < gates.size(); ++i) {
+            const GateRef ref { list, static_cast<int>(i) };
+            if (!gates[i].geometry)
+                findings.add(notDrawn(ref));
+            if (auto pole = startPoleFinding(ref, gates[i]))
+                findings.add(std::move(*pole));
+        }
     }
-    for (std::size_t i = 0; i < input.other.size(); ++i) {
-        const GateRef ref { MapList::Other, static_cast<int>(i) };
-        if (!input.other[i].geometry)
-            findings.add({ FindingKind::NotDrawn, { ref },
-                joined({ GateName(ref, true), " is not drawn: its posts are not on the map" }),
-                {} });
-        if (input.other[i].startPole)
-            findings.add({ FindingKind::StartPole, { ref },
-                joined({ GateName(ref, true),
-                    " is a start pole, but the start pole belongs first in the race list" }),
-                {} });
-    }
+}
+
+// Whether the race gate at this place in the profile faces away from the route: from its
+// leg to the next gate, the last gate from the leg into it.
+bool facesAway(const RouteInput &input, const ElevationProfile &profile, std::size_t k)
+{
+    const auto &gates = profile.gates();
+    const GateGeometry &gate = *input.race[static_cast<std::size_t>(gates[k].index)].geometry;
+    const MapPoint from = k + 1 < gates.size() ? gates[k].middle : gates[k - 1].middle;
+    const MapPoint to = k + 1 < gates.size() ? gates[k + 1].middle : gates[k].middle;
+    const double legX = to.x - from.x;
+    const double legY = to.y - from.y;
+    // With the left post on the driver's left and X right, Y down on the map, forward is
+    // the post line turned a quarter anticlockwise: (dy, -dx).
+    const double forwardX = gate.lineEnd.y - gate.left.y;
+    const double forwardY = -(gate.lineEnd.x - gate.left.x);
+    if ((legX == 0 && legY == 0) || (forwardX == 0 && forwardY == 0))
+        return false;
+    const double dot = forwardX * legX + forwardY * legY;
+    const double cross = forwardX * legY - forwardY * legX;
+    const double degrees = std::atan2(std::abs(cross), dot) * 180 / std::numbers::pi;
+    return degrees > route::facingLimitDegrees;
 }
 
 void checkFacing(const RouteInput &input, const ElevationProfile &profile, Findings &findings)
@@ -165,26 +252,8 @@ void checkFacing(const RouteInput &input, const ElevationProfile &profile, Findi
     if (gates.size() < 2)
         return;
     for (std::size_t k = 0; k < gates.size(); ++k) {
-        const GateGeometry &gate = *input.race[static_cast<std::size_t>(gates[k].index)].geometry;
-        // The leg to the next gate; the last gate has only the leg into it.
-        const MapPoint from = k + 1 < gates.size() ? gates[k].middle : gates[k - 1].middle;
-        const MapPoint to = k + 1 < gates.size() ? gates[k + 1].middle : gates[k].middle;
-        const double legX = to.x - from.x;
-        const double legY = to.y - from.y;
-        // With the left post on the driver's left and X right, Y down on the map, forward is
-        // the post line turned a quarter anticlockwise: (dy, -dx).
-        const double forwardX = gate.lineEnd.y - gate.left.y;
-        const double forwardY = -(gate.lineEnd.x - gate.left.x);
-        if ((legX == 0 && legY == 0) || (forwardX == 0 && forwardY == 0))
-            continue;
-        const double dot = forwardX * legX + forwardY * legY;
-        const double cross = forwardX * legY - forwardY * legX;
-        const double degrees = std::atan2(std::abs(cross), dot) * 180 / std::numbers::pi;
-        if (degrees > route::facingLimitDegrees) {
-            const GateRef ref { MapList::Race, gates[k].index };
-            findings.add({ FindingKind::Facing, { ref },
-                joined({ GateName(ref, true), " faces away from the route" }), {} });
-        }
+        if (facesAway(input, profile, k))
+            findings.add(facing({ MapList::Race, gates[k].index }));
     }
 }
 
@@ -221,38 +290,59 @@ std::vector<std::tuple<std::size_t, std::size_t, MapPoint>> crossings(
     return found;
 }
 
+Segment gateLine(const GateGeometry &gate)
+{
+    return { gate.left, gate.lineEnd };
+}
+
+Segment legSegment(const ElevationProfile &profile, const ProfileLeg &leg)
+{
+    return { profile.gates()[leg.from].middle, profile.gates()[leg.to].middle };
+}
+
+// Neighbouring legs share a gate and may turn back over each other at it.
+bool neighbours(std::size_t i, std::size_t j)
+{
+    return j - i < 2;
+}
+
 void checkCrossingGates(const std::vector<ListedGate> &drawn, Findings &findings)
 {
     std::vector<Segment> lines;
     lines.reserve(drawn.size());
     for (const ListedGate &g : drawn)
-        lines.push_back({ g.gate->geometry->left, g.gate->geometry->lineEnd });
+        lines.push_back(gateLine(*g.gate->geometry));
     for (const auto &[i, j, point] :
         crossings(lines, [](std::size_t, std::size_t) { return false; })) {
-        const GateRef a = drawn[i].ref;
-        const GateRef b = drawn[j].ref;
-        findings.add({ FindingKind::CrossingGates, { a, b },
-            joined({ GateName(a, true), " crosses ", GateName(b, false) }), point });
+        findings.add(crossingGates(drawn[i].ref, drawn[j].ref, point));
     }
 }
 
 void checkCrossingRoute(const ElevationProfile &profile, Findings &findings)
 {
-    const auto &legs = profile.legs();
     std::vector<Segment> segments;
-    segments.reserve(legs.size());
-    for (const ProfileLeg &leg : legs)
-        segments.push_back({ profile.gates()[leg.from].middle, profile.gates()[leg.to].middle });
-    // Neighbouring legs share a gate and may turn back over each other at it.
-    const auto neighbours = [](std::size_t i, std::size_t j) { return j - i < 2; };
-    for (const auto &[i, j, point] : crossings(segments, neighbours)) {
-        findings.add({ FindingKind::CrossingRoute,
-            { GateRef { MapList::Race, profile.gates()[legs[i].from].index },
-                GateRef { MapList::Race, profile.gates()[legs[j].from].index } },
-            joined({ "The route crosses itself: ", legName(profile, legs[i]), " and ",
-                legName(profile, legs[j]) }),
-            point });
-    }
+    segments.reserve(profile.legs().size());
+    for (const ProfileLeg &leg : profile.legs())
+        segments.push_back(legSegment(profile, leg));
+    for (const auto &[i, j, point] : crossings(segments, neighbours))
+        findings.add(crossingRoute(profile, i, j, point));
+}
+
+// Whether gate h stands on gate g the same way round, or turned about (its posts swapped).
+// The bucket search finds every such pair: a coordinate less than the distance off another
+// lies in the buckets reached from it, as the bucket of a coordinate never falls as it grows.
+bool stackedWay(const GateGeometry &g, const GateGeometry &h, bool turned)
+{
+    const auto near = [](MapPoint a, MapPoint b) {
+        const double dx = a.x - b.x;
+        const double dy = a.y - b.y;
+        // The distance is at least each of its sides: most gates of a slot are ruled out so.
+        if (!(std::fabs(dx) < route::stackedDistance && std::fabs(dy) < route::stackedDistance))
+            return false;
+        return std::hypot(dx, dy) < route::stackedDistance;
+    };
+    return turned ? near(g.left, h.right) && near(g.right, h.left)
+                  : near(g.left, h.left) && near(g.right, h.right);
 }
 
 void checkStacked(const std::vector<ListedGate> &drawn, Findings &findings)
@@ -290,14 +380,6 @@ void checkStacked(const std::vector<ListedGate> &drawn, Findings &findings)
         head = static_cast<int>(i);
     }
 
-    const auto near = [](MapPoint a, MapPoint b) {
-        const double dx = a.x - b.x;
-        const double dy = a.y - b.y;
-        // The distance is at least each of its sides: most gates of a slot are ruled out so.
-        if (!(std::fabs(dx) < route::stackedDistance && std::fabs(dy) < route::stackedDistance))
-            return false;
-        return std::hypot(dx, dy) < route::stackedDistance;
-    };
     std::vector<std::pair<std::size_t, std::size_t>> pairs;
     std::vector<std::size_t> others;
     for (std::size_t i = 0;
@@ -320,9 +402,7 @@ void checkStacked(const std::vector<ListedGate> &drawn, Findings &findings)
                          k = next[static_cast<std::size_t>(k)]) {
                         const auto j = static_cast<std::size_t>(k);
                         const GateGeometry &h = *drawn[j].gate->geometry;
-                        if (j > i
-                            && (turned ? near(g.left, h.right) && near(g.right, h.left)
-                                       : near(g.left, h.left) && near(g.right, h.right)))
+                        if (j > i && stackedWay(g, h, turned))
                             others.push_back(j);
                     }
                 }
@@ -333,12 +413,8 @@ void checkStacked(const std::vector<ListedGate> &drawn, Findings &findings)
         for (const std::size_t j : others)
             pairs.emplace_back(i, j);
     }
-    for (const auto &[i, j] : pairs) {
-        const GateRef a = drawn[i].ref;
-        const GateRef b = drawn[j].ref;
-        findings.add({ FindingKind::StackedGates, { a, b },
-            joined({ GateName(a, true), " stands on ", GateName(b, false) }), {} });
-    }
+    for (const auto &[i, j] : pairs)
+        findings.add(stacked(drawn[i].ref, drawn[j].ref));
 }
 
 void checkGround(const RouteInput &input, const ElevationProfile &profile, Findings &findings)
@@ -357,20 +433,13 @@ void checkGround(const RouteInput &input, const ElevationProfile &profile, Findi
                 continue;
             if (!findings.room(FindingKind::OffGround))
                 break;
-            const GateRef ref { list, static_cast<int>(i) };
-            findings.add({ FindingKind::OffGround, { ref },
-                joined({ GateName(ref, true), " stands off the ground: ", *posts }), {} });
+            findings.add(offGround({ list, static_cast<int>(i) }, *posts));
         }
     }
     for (const ProfileLeg &leg : profile.legs()) {
         if (!leg.buriedAt)
             continue;
-        findings.add({ FindingKind::BuriedLeg,
-            { GateRef { MapList::Race, profile.gates()[leg.from].index },
-                GateRef { MapList::Race, profile.gates()[leg.to].index } },
-            joined({ "The leg of ", legName(profile, leg), " runs into the ground at ",
-                pointText(*leg.buriedAt) }),
-            leg.buriedAt });
+        findings.add(buried(profile, leg));
     }
 }
 
@@ -432,6 +501,217 @@ RouteAnalysis analyseRoute(const RouteInput &input)
     if (input.ground)
         checkGround(input, result.profile, findings);
     result.findings = findings.take();
+    return result;
+}
+
+namespace {
+
+// Race gates first, each list in its order: the order of the drawn gates.
+bool refBefore(const GateRef &a, const GateRef &b)
+{
+    return std::pair(a.list != MapList::Race, a.index)
+        < std::pair(b.list != MapList::Race, b.index);
+}
+
+} // namespace
+
+bool listedBefore(const RouteFinding &a, const RouteFinding &b)
+{
+    if (a.kind != b.kind)
+        return a.kind < b.kind;
+    // A kind's note names no gate and comes after its findings.
+    if (a.gates.empty() || b.gates.empty())
+        return !a.gates.empty() && b.gates.empty();
+    return std::lexicographical_compare(
+        a.gates.begin(), a.gates.end(), b.gates.begin(), b.gates.end(), refBefore);
+}
+
+std::optional<AppendedFindings> appendFindings(std::vector<RouteFinding> &findings,
+    const ElevationProfile &profile, const RouteInput &input, MapList list)
+{
+    const bool race = list == MapList::Race;
+    const std::span<const RouteGate> gates = race ? input.race : input.other;
+    if (gates.empty())
+        return std::nullopt;
+    const std::size_t last = gates.size() - 1;
+    const RouteGate &gate = gates[last];
+    const GateRef ref { list, static_cast<int>(last) };
+    const auto &profileGates = profile.gates();
+    const auto &legs = profile.legs();
+    // A drawn race gate ends the profile, with the leg into it.
+    const bool onRoute = race && gate.geometry;
+    if (onRoute && (profileGates.empty() || profileGates.back().index != ref.index))
+        return std::nullopt;
+
+    // Every kind below its limit: all it has is listed, and no note says there were more.
+    std::array<std::size_t, kindCount> count {};
+    for (const RouteFinding &finding : findings) {
+        if (finding.gates.empty())
+            return std::nullopt;
+        ++count[kindIndex(finding.kind)];
+    }
+
+    std::vector<RouteFinding> added;
+    std::optional<std::size_t> removedAt;
+    if (!gate.geometry)
+        added.push_back(notDrawn(ref));
+    if (auto pole = startPoleFinding(ref, gate))
+        added.push_back(std::move(*pole));
+
+    if (onRoute && profileGates.size() >= 2) {
+        // The gate that was last faces its leg out now, where it faced the leg into it.
+        const std::size_t k = profileGates.size() - 2;
+        const RouteFinding before = facing({ MapList::Race, profileGates[k].index });
+        const auto at = std::lower_bound(findings.begin(), findings.end(), before, listedBefore);
+        const bool was = at != findings.end() && !listedBefore(before, *at);
+        const bool now = facesAway(input, profile, k);
+        if (was && !now) {
+            removedAt = static_cast<std::size_t>(at - findings.begin());
+            --count[kindIndex(FindingKind::Facing)];
+        } else if (!was && now) {
+            added.push_back(before);
+        }
+        if (facesAway(input, profile, k + 1))
+            added.push_back(facing(ref));
+    }
+
+    if (gate.geometry) {
+        const GateGeometry &g = *gate.geometry;
+        std::size_t drawn = 0;
+        for (const std::span<const RouteGate> each : { input.race, input.other }) {
+            for (const RouteGate &other : each)
+                drawn += other.geometry.has_value();
+        }
+        // The crossings search puts the lines into a grid sized by their number: its buckets
+        // must stay as they were for the crossings found before to stay the same.
+        if (SegmentGrid::sideFor(drawn) != SegmentGrid::sideFor(drawn - 1))
+            return std::nullopt;
+        const Segment line = gateLine(g);
+        for (const auto &[otherList, others] : { std::pair { MapList::Race, input.race },
+                 std::pair { MapList::Other, input.other } }) {
+            for (std::size_t i = 0; i < others.size(); ++i) {
+                const GateRef otherRef { otherList, static_cast<int>(i) };
+                if (!others[i].geometry || otherRef == ref)
+                    continue;
+                // Each pair as the whole analysis takes it: the gate drawn first, first.
+                const bool first = refBefore(otherRef, ref);
+                const GateGeometry &a = first ? *others[i].geometry : g;
+                const GateGeometry &b = first ? g : *others[i].geometry;
+                const GateRef aRef = first ? otherRef : ref;
+                const GateRef bRef = first ? ref : otherRef;
+                if (stackedWay(a, b, false) || stackedWay(a, b, true))
+                    added.push_back(stacked(aRef, bRef));
+                const Segment aLine = gateLine(a);
+                const Segment bLine = first ? line : gateLine(b);
+                if (segmentsCross(aLine, bLine) && SegmentGrid::shareBucket(aLine, bLine, drawn))
+                    added.push_back(crossingGates(aRef, bRef, crossingPoint(aLine, bLine)));
+            }
+        }
+    }
+
+    if (onRoute && !legs.empty()) {
+        if (SegmentGrid::sideFor(legs.size()) != SegmentGrid::sideFor(legs.size() - 1))
+            return std::nullopt;
+        const std::size_t newest = legs.size() - 1;
+        const Segment leg = legSegment(profile, legs[newest]);
+        for (std::size_t i = 0; i < newest; ++i) {
+            if (neighbours(i, newest))
+                continue;
+            const Segment earlier = legSegment(profile, legs[i]);
+            if (segmentsCross(earlier, leg) && SegmentGrid::shareBucket(earlier, leg, legs.size()))
+                added.push_back(crossingRoute(profile, i, newest, crossingPoint(earlier, leg)));
+        }
+    }
+
+    if (input.ground) {
+        const auto known = race ? input.raceGround : input.otherGround;
+        std::string worked;
+        const std::string *posts = last < known.size() && known[last] ? &*known[last] : nullptr;
+        if (!posts) {
+            worked = groundText(gate, *input.ground);
+            posts = &worked;
+        }
+        if (!posts->empty())
+            added.push_back(offGround(ref, *posts));
+        if (onRoute && !legs.empty() && legs.back().buriedAt)
+            added.push_back(buried(profile, legs.back()));
+    }
+
+    for (const RouteFinding &finding : added) {
+        if (++count[kindIndex(finding.kind)]
+            > static_cast<std::size_t>(route::findingsPerKindLimit))
+            return std::nullopt;
+    }
+    // Each where the whole analysis lists it; none where it already has a finding.
+    std::sort(added.begin(), added.end(), listedBefore);
+    std::vector<std::size_t> places;
+    places.reserve(added.size());
+    for (const RouteFinding &finding : added) {
+        const auto at = std::lower_bound(findings.begin(), findings.end(), finding, listedBefore);
+        if (at != findings.end() && !listedBefore(finding, *at))
+            return std::nullopt;
+        places.push_back(static_cast<std::size_t>(at - findings.begin()));
+    }
+
+    AppendedFindings change;
+    std::vector<RouteFinding> merged;
+    merged.reserve(findings.size() + added.size());
+    std::size_t next = 0;
+    for (std::size_t i = 0;; ++i) {
+        for (; next < added.size() && places[next] == i; ++next) {
+            change.added.push_back(merged.size());
+            merged.push_back(std::move(added[next]));
+        }
+        if (i == findings.size())
+            break;
+        if (removedAt == i)
+            change.removed.emplace(i, std::move(findings[i]));
+        else
+            merged.push_back(std::move(findings[i]));
+    }
+    findings = std::move(merged);
+    return change;
+}
+
+void takeBack(std::vector<RouteFinding> &findings, AppendedFindings &change)
+{
+    std::vector<RouteFinding> merged;
+    merged.reserve(findings.size() + 1);
+    std::size_t next = 0;
+    const auto restore = [&] {
+        if (change.removed && merged.size() == change.removed->first) {
+            merged.push_back(std::move(change.removed->second));
+            change.removed.reset();
+        }
+    };
+    for (std::size_t i = 0; i < findings.size(); ++i) {
+        if (next < change.added.size() && change.added[next] == i) {
+            ++next;
+            continue;
+        }
+        restore();
+        merged.push_back(std::move(findings[i]));
+    }
+    restore();
+    findings = std::move(merged);
+    change.added.clear();
+}
+
+std::optional<RouteAnalysis> analyseAppend(
+    const RouteAnalysis &before, const RouteInput &input, MapList list)
+{
+    const std::span<const RouteGate> gates = list == MapList::Race ? input.race : input.other;
+    if (gates.empty())
+        return std::nullopt;
+    RouteAnalysis result { before.findings, before.profile };
+    if (list == MapList::Race && gates.back().geometry) {
+        std::optional<ElevationProfile> profile = before.profile.appended(input.race, input.ground);
+        if (!profile)
+            return std::nullopt;
+        result.profile = std::move(*profile);
+    }
+    if (!appendFindings(result.findings, result.profile, input, list))
+        return std::nullopt;
     return result;
 }
 

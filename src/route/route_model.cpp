@@ -25,42 +25,67 @@ RouteModel::RouteModel(const EditorState &state, GroundReader ground, const Sign
     readAll(state.lstOther, m_other);
     m_raceGround.resize(m_race.size());
     m_otherGround.resize(m_other.size());
-    follow(state.lstRace, m_race, m_raceGround);
-    follow(state.lstOther, m_other, m_otherGround);
+    follow(MapList::Race, state.lstRace, m_race, m_raceGround);
+    follow(MapList::Other, state.lstOther, m_other, m_otherGround);
     if (groundChanged) {
         m_subscriptions += groundChanged->connect([this] {
             forgetGroundTexts();
-            inputChanged();
+            inputChanged(Change::Other, MapList::Race);
         });
     }
 }
 
-void RouteModel::follow(const GateList &list, std::vector<RouteGate> &gates, GroundTexts &ground)
+void RouteModel::follow(
+    MapList which, const GateList &list, std::vector<RouteGate> &gates, GroundTexts &ground)
 {
-    m_subscriptions += list.changed.connect([this, &list, &gates, &ground](ListChange change) {
-        const auto at = [&gates](int index) { return gates.begin() + index; };
-        switch (change.step(static_cast<int>(gates.size()), list.size())) {
-        case ListChange::Step::Keep:
-            return;
-        case ListChange::Step::Make:
-            gates.insert(at(change.index), RouteGate::fromEntry(list.at(change.index)));
-            ground.insert(ground.begin() + change.index, std::nullopt);
-            break;
-        case ListChange::Step::Drop:
-            gates.erase(at(change.index));
-            ground.erase(ground.begin() + change.index);
-            break;
-        case ListChange::Step::Remake:
-            *at(change.index) = RouteGate::fromEntry(list.at(change.index));
-            ground[static_cast<std::size_t>(change.index)].reset();
-            break;
-        case ListChange::Step::ReadAll:
-            readAll(list, gates);
-            ground.assign(gates.size(), std::nullopt);
-            break;
-        }
-        inputChanged();
-    });
+    m_subscriptions
+        += list.changed.connect([this, which, &list, &gates, &ground](ListChange change) {
+               const auto at = [&gates](int index) { return gates.begin() + index; };
+               const auto kept = static_cast<int>(gates.size());
+               Change what = Change::Other;
+               switch (change.step(kept, list.size())) {
+               case ListChange::Step::Keep:
+                   return;
+               case ListChange::Step::Make:
+                   gates.insert(at(change.index), RouteGate::fromEntry(list.at(change.index)));
+                   ground.insert(ground.begin() + change.index, std::nullopt);
+                   if (change.index == kept)
+                       what = Change::Appended;
+                   break;
+               case ListChange::Step::Drop:
+                   gates.erase(at(change.index));
+                   ground.erase(ground.begin() + change.index);
+                   if (change.index == kept - 1)
+                       what = Change::DroppedLast;
+                   break;
+               case ListChange::Step::Remake:
+                   *at(change.index) = RouteGate::fromEntry(list.at(change.index));
+                   ground[static_cast<std::size_t>(change.index)].reset();
+                   break;
+               case ListChange::Step::ReadAll: {
+                   // An Undo gives the whole list back: read as what it changed, where that is one
+                   // gate at the end. A gate read the same keeps its ground text, which only it
+                   // decides.
+                   std::vector<RouteGate> read;
+                   readAll(list, read);
+                   const std::size_t common = std::min(read.size(), gates.size());
+                   const bool sameStart = std::equal(read.begin(),
+                       read.begin() + static_cast<std::ptrdiff_t>(common), gates.begin());
+                   if (sameStart && read.size() + 1 == gates.size())
+                       what = Change::DroppedLast;
+                   else if (sameStart && read.size() == gates.size() + 1)
+                       what = Change::Appended;
+                   for (std::size_t i = 0; i < common; ++i) {
+                       if (!(read[i] == gates[i]))
+                           ground[i].reset();
+                   }
+                   ground.resize(read.size());
+                   gates = std::move(read);
+                   break;
+               }
+               }
+               inputChanged(what, which);
+           });
 }
 
 void RouteModel::forgetGroundTexts()
@@ -69,69 +94,118 @@ void RouteModel::forgetGroundTexts()
     m_otherGround.assign(m_other.size(), std::nullopt);
 }
 
-void RouteModel::inputChanged()
+void RouteModel::inputChanged(Change change, MapList list)
 {
-    m_analysis.reset();
+    if (m_change == Change::None) {
+        m_change = change;
+        m_changedList = list;
+    } else {
+        m_change = Change::Other;
+    }
     changed.emit();
 }
 
-const RouteAnalysis &RouteModel::analysis()
+void RouteModel::bringUpToDate()
 {
-    if (!m_analysis) {
-        const HeightMap *ground = m_ground ? m_ground() : nullptr;
-        if (ground != m_textsGround) {
-            // Another height map than the texts were worked out over, without a word of it.
-            forgetGroundTexts();
-            m_textsGround = ground;
-        }
-        if (ground) {
-            for (const auto &[gates, texts] :
-                { std::pair { &m_race, &m_raceGround }, std::pair { &m_other, &m_otherGround } }) {
-                for (std::size_t i = 0; i < gates->size(); ++i) {
-                    if (!(*texts)[i])
-                        (*texts)[i] = groundText((*gates)[i], *ground);
-                }
-            }
-        }
-        m_analysis = std::make_shared<const RouteAnalysis>(
-            analyseRoute({ m_race, m_other, ground, m_raceGround, m_otherGround }));
-        ++m_generation;
-        m_markedRace.assign(m_race.size(), false);
-        m_markedOther.assign(m_other.size(), false);
-        for (const RouteFinding &finding : m_analysis->findings) {
-            for (const GateRef &gate : finding.gates) {
-                auto &marks = gate.list == MapList::Race ? m_markedRace : m_markedOther;
-                if (gate.index >= 0 && static_cast<std::size_t>(gate.index) < marks.size())
-                    marks[static_cast<std::size_t>(gate.index)] = true;
-            }
-        }
-        m_markedGates.clear();
-        for (const MapList list : { MapList::Race, MapList::Other }) {
-            const auto &marks = list == MapList::Race ? m_markedRace : m_markedOther;
-            for (std::size_t i = 0; i < marks.size(); ++i) {
-                if (marks[i])
-                    m_markedGates.push_back({ list, static_cast<int>(i) });
+    if (m_change == Change::None)
+        return;
+    const HeightMap *ground = m_ground ? m_ground() : nullptr;
+    if (ground != m_textsGround) {
+        // Another height map than the texts were worked out over, without a word of it.
+        forgetGroundTexts();
+        m_textsGround = ground;
+        m_change = Change::Other;
+    }
+    if (ground) {
+        for (const auto &[gates, texts] :
+            { std::pair { &m_race, &m_raceGround }, std::pair { &m_other, &m_otherGround } }) {
+            for (std::size_t i = 0; i < gates->size(); ++i) {
+                if (!(*texts)[i])
+                    (*texts)[i] = groundText((*gates)[i], *ground);
             }
         }
     }
-    return *m_analysis;
+    const RouteInput input { m_race, m_other, ground, m_raceGround, m_otherGround };
+    const bool done = (m_change == Change::Appended && extend(input, m_changedList))
+        || (m_change == Change::DroppedLast && takeBackAppend(m_changedList));
+    if (!done) {
+        m_append.reset();
+        RouteAnalysis analysis = analyseRoute(input);
+        m_findings = std::move(analysis.findings);
+        m_profile = std::make_shared<const ElevationProfile>(std::move(analysis.profile));
+    }
+    m_change = Change::None;
+    ++m_generation;
+    markGates();
+}
+
+bool RouteModel::extend(const RouteInput &input, MapList list)
+{
+    if (!m_profile)
+        return false;
+    // The profile only changes by a drawn race gate; otherwise the very same one is kept.
+    std::shared_ptr<const ElevationProfile> profile = m_profile;
+    if (list == MapList::Race && !m_race.empty() && m_race.back().geometry) {
+        std::optional<ElevationProfile> appended = m_profile->appended(m_race, input.ground);
+        if (!appended)
+            return false;
+        profile = std::make_shared<const ElevationProfile>(std::move(*appended));
+    }
+    std::optional<AppendedFindings> change = appendFindings(m_findings, *profile, input, list);
+    if (!change)
+        return false;
+    m_append = Append { list, std::move(*change), std::move(m_profile) };
+    m_profile = std::move(profile);
+    return true;
+}
+
+bool RouteModel::takeBackAppend(MapList list)
+{
+    // The gate the last analysis appended, dropped again: the input is what it was before.
+    if (!m_append || m_append->list != list)
+        return false;
+    takeBack(m_findings, m_append->findings);
+    m_profile = std::move(m_append->profile);
+    m_append.reset();
+    return true;
+}
+
+void RouteModel::markGates()
+{
+    m_markedRace.assign(m_race.size(), false);
+    m_markedOther.assign(m_other.size(), false);
+    for (const RouteFinding &finding : m_findings) {
+        for (const GateRef &gate : finding.gates) {
+            auto &marks = gate.list == MapList::Race ? m_markedRace : m_markedOther;
+            if (gate.index >= 0 && static_cast<std::size_t>(gate.index) < marks.size())
+                marks[static_cast<std::size_t>(gate.index)] = true;
+        }
+    }
+    m_markedGates.clear();
+    for (const MapList list : { MapList::Race, MapList::Other }) {
+        const auto &marks = list == MapList::Race ? m_markedRace : m_markedOther;
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            if (marks[i])
+                m_markedGates.push_back({ list, static_cast<int>(i) });
+        }
+    }
 }
 
 std::shared_ptr<const ElevationProfile> RouteModel::sharedProfile()
 {
-    analysis();
-    return { m_analysis, &m_analysis->profile };
+    bringUpToDate();
+    return m_profile;
 }
 
 const std::vector<GateRef> &RouteModel::markedGates()
 {
-    analysis();
+    bringUpToDate();
     return m_markedGates;
 }
 
 bool RouteModel::marked(const GateRef &gate)
 {
-    analysis();
+    bringUpToDate();
     const auto &marks = gate.list == MapList::Race ? m_markedRace : m_markedOther;
     return gate.index >= 0 && static_cast<std::size_t>(gate.index) < marks.size()
         && marks[static_cast<std::size_t>(gate.index)];
@@ -142,7 +216,7 @@ std::string RouteModel::notes(const GateRef &gate)
     std::string text;
     if (!marked(gate))
         return text;
-    for (const RouteFinding &finding : analysis().findings) {
+    for (const RouteFinding &finding : m_findings) {
         if (std::find(finding.gates.begin(), finding.gates.end(), gate) == finding.gates.end())
             continue;
         if (!text.empty())

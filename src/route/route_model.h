@@ -17,7 +17,9 @@ namespace orvanel {
 // The route's findings and profile, kept in step with the editor's lists and the ground. The
 // entries are read as their lists change; the analysis runs when it is next read after a
 // change, once however many changes came before, and never when nothing changed. Building
-// one costs nothing until it is first read.
+// one costs nothing until it is first read. After a single gate appended at the end of a list
+// the analysis is extended by what that gate adds, and the gate dropped again right after takes
+// it back, where that gives the same as the whole analysis; anything else analyses it whole.
 class RouteModel
 {
 public:
@@ -30,10 +32,14 @@ public:
     RouteModel(const RouteModel &) = delete;
     RouteModel &operator=(const RouteModel &) = delete;
 
-    const RouteAnalysis &analysis();
-    const std::vector<RouteFinding> &findings() { return analysis().findings; }
-    const ElevationProfile &profile() { return analysis().profile; }
-    // The profile, kept alive for a view that compares it with the next one.
+    const std::vector<RouteFinding> &findings()
+    {
+        bringUpToDate();
+        return m_findings;
+    }
+    const ElevationProfile &profile() { return *sharedProfile(); }
+    // The profile, kept alive for a view that compares it with the next one. A change that
+    // leaves the profile as it was (a gate appended to the non-race list) keeps the same one.
     std::shared_ptr<const ElevationProfile> sharedProfile();
     // Whether a finding names the gate: the map marks such gates.
     bool marked(const GateRef &gate);
@@ -58,10 +64,18 @@ public:
 
 private:
     using GroundTexts = std::vector<std::optional<std::string>>;
+    // What changed since the last analysis: nothing, one gate appended at the end of a list,
+    // the last gate of a list dropped, or more than that.
+    enum class Change { None, Appended, DroppedLast, Other };
 
-    void follow(const GateList &list, std::vector<RouteGate> &gates, GroundTexts &ground);
-    void inputChanged();
+    void follow(
+        MapList which, const GateList &list, std::vector<RouteGate> &gates, GroundTexts &ground);
+    void inputChanged(Change change, MapList list);
     void forgetGroundTexts();
+    void bringUpToDate();
+    bool extend(const RouteInput &input, MapList list);
+    bool takeBackAppend(MapList list);
+    void markGates();
 
     GroundReader m_ground;
     std::vector<RouteGate> m_race;
@@ -71,7 +85,19 @@ private:
     GroundTexts m_raceGround;
     GroundTexts m_otherGround;
     const HeightMap *m_textsGround = nullptr;
-    std::shared_ptr<const RouteAnalysis> m_analysis;
+    Change m_change = Change::Other;
+    MapList m_changedList = MapList::Race;
+    std::vector<RouteFinding> m_findings;
+    std::shared_ptr<const ElevationProfile> m_profile;
+    // The last analysis's append, while the analysis is the one it made: the profile before it
+    // and the way back to the findings before it, for the gate dropped again.
+    struct Append
+    {
+        MapList list;
+        AppendedFindings findings;
+        std::shared_ptr<const ElevationProfile> profile;
+    };
+    std::optional<Append> m_append;
     std::vector<bool> m_markedRace;
     std::vector<bool> m_markedOther;
     std::vector<GateRef> m_markedGates;

@@ -28,6 +28,44 @@ constexpr int largestSide = 128;
 // the clipping never loses a bucket where it crosses another.
 constexpr double bucketSlack = 1e-6;
 
+// Each bucket of a grid of this side and cell size that the segment passes through.
+template <typename Visit>
+void buckets(const Segment &segment, int side, double cellSize, Visit visit)
+{
+    const auto index = [side, cellSize](double v) {
+        const double cell = fastFloor(v / cellSize);
+        // Also a NaN, which no gate on the map has, lands somewhere.
+        if (!(cell >= 0))
+            return 0;
+        return static_cast<int>(std::min(cell, static_cast<double>(side - 1)));
+    };
+    const double slack = bucketSlack * cellSize;
+    MapPoint a = segment.a;
+    MapPoint b = segment.b;
+    if (a.x > b.x)
+        std::swap(a, b);
+    const int firstColumn = index(a.x - slack);
+    const int lastColumn = index(b.x + slack);
+    const double dx = b.x - a.x;
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+        // The part of the segment over this column, widened by the slack.
+        double from = std::max(a.x, column * cellSize - slack);
+        double to = std::min(b.x, (column + 1) * cellSize + slack);
+        double y0 = a.y;
+        double y1 = b.y;
+        if (dx > 0) {
+            y0 = a.y + (from - a.x) / dx * (b.y - a.y);
+            y1 = a.y + (to - a.x) / dx * (b.y - a.y);
+        }
+        if (y0 > y1)
+            std::swap(y0, y1);
+        const int firstRow = index(y0 - slack);
+        const int lastRow = index(y1 + slack);
+        for (int row = firstRow; row <= lastRow; ++row)
+            visit(static_cast<std::size_t>(row) * side + static_cast<std::size_t>(column));
+    }
+}
+
 } // namespace
 
 bool segmentsCross(const Segment &s, const Segment &t)
@@ -49,16 +87,14 @@ MapPoint crossingPoint(const Segment &s, const Segment &t)
 
 SegmentGrid::SegmentGrid(std::span<const Segment> segments)
     : m_segments(segments)
-    , m_side(
-          std::clamp(static_cast<int>(std::ceil(std::sqrt(static_cast<double>(segments.size())))),
-              1, largestSide))
+    , m_side(sideFor(segments.size()))
     , m_cell(mapSize / m_side)
 {
     const std::size_t bucketCount = static_cast<std::size_t>(m_side) * m_side;
     m_first.assign(segments.size() + 1, 0);
     std::vector<std::size_t> counts(bucketCount + 1, 0);
     for (std::size_t i = 0; i < segments.size(); ++i) {
-        buckets(segments[i], [&](std::size_t bucket) {
+        buckets(segments[i], m_side, m_cell, [&](std::size_t bucket) {
             ++counts[bucket];
             ++m_first[i + 1];
         });
@@ -73,47 +109,31 @@ SegmentGrid::SegmentGrid(std::span<const Segment> segments)
     std::vector<std::size_t> fill(m_start.begin(), m_start.end() - 1);
     for (std::size_t i = 0; i < segments.size(); ++i) {
         std::size_t next = m_first[i];
-        buckets(segments[i], [&](std::size_t bucket) {
+        buckets(segments[i], m_side, m_cell, [&](std::size_t bucket) {
             m_members[fill[bucket]++] = i;
             m_bucketsOf[next++] = bucket;
         });
     }
 }
 
-template <typename Visit> void SegmentGrid::buckets(const Segment &segment, Visit visit) const
+int SegmentGrid::sideFor(std::size_t count)
 {
-    const auto index = [this](double v) {
-        const double cell = fastFloor(v / m_cell);
-        // Also a NaN, which no gate on the map has, lands somewhere.
-        if (!(cell >= 0))
-            return 0;
-        return static_cast<int>(std::min(cell, static_cast<double>(m_side - 1)));
-    };
-    const double slack = bucketSlack * m_cell;
-    MapPoint a = segment.a;
-    MapPoint b = segment.b;
-    if (a.x > b.x)
-        std::swap(a, b);
-    const int firstColumn = index(a.x - slack);
-    const int lastColumn = index(b.x + slack);
-    const double dx = b.x - a.x;
-    for (int column = firstColumn; column <= lastColumn; ++column) {
-        // The part of the segment over this column, widened by the slack.
-        double from = std::max(a.x, column * m_cell - slack);
-        double to = std::min(b.x, (column + 1) * m_cell + slack);
-        double y0 = a.y;
-        double y1 = b.y;
-        if (dx > 0) {
-            y0 = a.y + (from - a.x) / dx * (b.y - a.y);
-            y1 = a.y + (to - a.x) / dx * (b.y - a.y);
-        }
-        if (y0 > y1)
-            std::swap(y0, y1);
-        const int firstRow = index(y0 - slack);
-        const int lastRow = index(y1 + slack);
-        for (int row = firstRow; row <= lastRow; ++row)
-            visit(static_cast<std::size_t>(row) * m_side + static_cast<std::size_t>(column));
-    }
+    return std::clamp(
+        static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count)))), 1, largestSide);
+}
+
+bool SegmentGrid::shareBucket(const Segment &s, const Segment &t, std::size_t count)
+{
+    const int side = sideFor(count);
+    const double cell = mapSize / side;
+    // A gate's line or a leg passes through a few buckets: a short list, looked through.
+    std::vector<std::size_t> ofS;
+    buckets(s, side, cell, [&ofS](std::size_t bucket) { ofS.push_back(bucket); });
+    bool shared = false;
+    buckets(t, side, cell, [&](std::size_t bucket) {
+        shared = shared || std::find(ofS.begin(), ofS.end(), bucket) != ofS.end();
+    });
+    return shared;
 }
 
 void SegmentGrid::forEachNearPair(const std::function<bool(std::size_t, std::size_t)> &visit) const
