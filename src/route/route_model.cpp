@@ -96,25 +96,29 @@ void RouteModel::forgetGroundTexts()
 
 void RouteModel::inputChanged(Change change, MapList list)
 {
-    if (m_change == Change::None) {
-        m_change = change;
-        m_changedList = list;
-    } else {
-        m_change = Change::Other;
-    }
+    const std::size_t side = list == MapList::Race ? 0 : 1;
+    if (change == Change::Other)
+        m_whole = true;
+    else if (change == Change::DroppedLast)
+        m_shortest[side] = std::min(m_shortest[side], gates(list).size());
     changed.emit();
 }
 
 void RouteModel::bringUpToDate()
 {
-    if (m_change == Change::None)
+    const std::size_t lengths[2] = { m_race.size(), m_other.size() };
+    const auto same = [&lengths](const std::size_t(&other)[2]) {
+        return lengths[0] == other[0] && lengths[1] == other[1];
+    };
+    // A gate appended and dropped again, or nothing at all.
+    if (!m_whole && same(m_analysed) && same(m_shortest))
         return;
     const HeightMap *ground = m_ground ? m_ground() : nullptr;
     if (ground != m_textsGround) {
         // Another height map than the texts were worked out over, without a word of it.
         forgetGroundTexts();
         m_textsGround = ground;
-        m_change = Change::Other;
+        m_whole = true;
     }
     if (ground) {
         for (const auto &[gates, texts] :
@@ -126,17 +130,54 @@ void RouteModel::bringUpToDate()
         }
     }
     const RouteInput input { m_race, m_other, ground, m_raceGround, m_otherGround };
-    const bool done = (m_change == Change::Appended && extend(input, m_changedList))
-        || (m_change == Change::DroppedLast && takeBackAppend(m_changedList));
-    if (!done) {
+    if (m_whole || !followEnds(input)) {
         m_append.reset();
         RouteAnalysis analysis = analyseRoute(input);
         m_findings = std::move(analysis.findings);
         m_profile = std::make_shared<const ElevationProfile>(std::move(analysis.profile));
     }
-    m_change = Change::None;
+    m_whole = false;
+    for (const std::size_t side : { 0, 1 })
+        m_analysed[side] = m_shortest[side] = lengths[side];
     ++m_generation;
     markGates();
+}
+
+bool RouteModel::followEnds(const RouteInput &input)
+{
+    // The lists as analysed, less the gates dropped from their ends since, then the gates
+    // appended since, one at a time: a few, each costing a small share of the whole.
+    constexpr std::size_t mostAppended = 4;
+    std::size_t dropped = 0;
+    std::size_t appended = 0;
+    for (const std::size_t side : { 0, 1 }) {
+        dropped += m_analysed[side] - m_shortest[side];
+        appended += (side == 0 ? m_race : m_other).size() - m_shortest[side];
+    }
+    if (dropped > 1 || appended > mostAppended)
+        return false;
+    if (dropped == 1) {
+        // Only the gate the last analysis appended can be taken back.
+        const MapList list = m_analysed[0] != m_shortest[0] ? MapList::Race : MapList::Other;
+        if (!m_append || m_append->list != list)
+            return false;
+        takeBack(m_findings, m_append->findings);
+        m_profile = std::move(m_append->profile);
+        m_append.reset();
+    }
+    std::size_t lengths[2] = { m_shortest[0], m_shortest[1] };
+    for (const MapList list : { MapList::Race, MapList::Other }) {
+        std::size_t &length = lengths[list == MapList::Race ? 0 : 1];
+        while (length < gates(list).size()) {
+            ++length;
+            const RouteInput upTo { input.race.first(lengths[0]), input.other.first(lengths[1]),
+                input.ground, input.raceGround.first(lengths[0]),
+                input.otherGround.first(lengths[1]) };
+            if (!extend(upTo, list))
+                return false;
+        }
+    }
+    return true;
 }
 
 bool RouteModel::extend(const RouteInput &input, MapList list)
@@ -145,8 +186,8 @@ bool RouteModel::extend(const RouteInput &input, MapList list)
         return false;
     // The profile only changes by a drawn race gate; otherwise the very same one is kept.
     std::shared_ptr<const ElevationProfile> profile = m_profile;
-    if (list == MapList::Race && !m_race.empty() && m_race.back().geometry) {
-        std::optional<ElevationProfile> appended = m_profile->appended(m_race, input.ground);
+    if (list == MapList::Race && input.race.back().geometry) {
+        std::optional<ElevationProfile> appended = m_profile->appended(input.race, input.ground);
         if (!appended)
             return false;
         profile = std::make_shared<const ElevationProfile>(std::move(*appended));
@@ -156,17 +197,6 @@ bool RouteModel::extend(const RouteInput &input, MapList list)
         return false;
     m_append = Append { list, std::move(*change), std::move(m_profile) };
     m_profile = std::move(profile);
-    return true;
-}
-
-bool RouteModel::takeBackAppend(MapList list)
-{
-    // The gate the last analysis appended, dropped again: the input is what it was before.
-    if (!m_append || m_append->list != list)
-        return false;
-    takeBack(m_findings, m_append->findings);
-    m_profile = std::move(m_append->profile);
-    m_append.reset();
     return true;
 }
 

@@ -17,9 +17,9 @@ namespace orvanel {
 // The route's findings and profile, kept in step with the editor's lists and the ground. The
 // entries are read as their lists change; the analysis runs when it is next read after a
 // change, once however many changes came before, and never when nothing changed. Building
-// one costs nothing until it is first read. After a single gate appended at the end of a list
-// the analysis is extended by what that gate adds, and the gate dropped again right after takes
-// it back, where that gives the same as the whole analysis; anything else analyses it whole.
+// one costs nothing until it is first read. Gates appended at the end of a list (a Plot) extend
+// the analysis by what they add, and the last appended gate dropped again (its Undo) takes that
+// back, where that gives the same as the whole analysis; any other change analyses it whole.
 class RouteModel
 {
 public:
@@ -64,17 +64,16 @@ public:
 
 private:
     using GroundTexts = std::vector<std::optional<std::string>>;
-    // What changed since the last analysis: nothing, one gate appended at the end of a list,
-    // the last gate of a list dropped, or more than that.
-    enum class Change { None, Appended, DroppedLast, Other };
+    // A change of a list: a gate appended at its end, its last gate dropped, or another.
+    enum class Change { Appended, DroppedLast, Other };
 
     void follow(
         MapList which, const GateList &list, std::vector<RouteGate> &gates, GroundTexts &ground);
     void inputChanged(Change change, MapList list);
     void forgetGroundTexts();
     void bringUpToDate();
+    bool followEnds(const RouteInput &input);
     bool extend(const RouteInput &input, MapList list);
-    bool takeBackAppend(MapList list);
     void markGates();
 
     GroundReader m_ground;
@@ -85,8 +84,11 @@ private:
     GroundTexts m_raceGround;
     GroundTexts m_otherGround;
     const HeightMap *m_textsGround = nullptr;
-    Change m_change = Change::Other;
-    MapList m_changedList = MapList::Race;
+    // Since the last analysis: whether a change other than at the lists' ends came, and the
+    // lengths of the lists analysed and the shortest they have been since, race list first.
+    bool m_whole = true;
+    std::size_t m_analysed[2] = {};
+    std::size_t m_shortest[2] = {};
     std::vector<RouteFinding> m_findings;
     std::shared_ptr<const ElevationProfile> m_profile;
     // The last analysis's append, while the analysis is the one it made: the profile before it
