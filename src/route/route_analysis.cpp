@@ -584,7 +584,8 @@ std::optional<AppendedFindings> appendFindings(std::vector<RouteFinding> &findin
         }
         // The crossings search puts the lines into a grid sized by their number: its buckets
         // must stay as they were for the crossings found before to stay the same.
-        if (SegmentGrid::sideFor(drawn) != SegmentGrid::sideFor(drawn - 1))
+        const int side = SegmentGrid::sideFor(drawn);
+        if (side != SegmentGrid::sideFor(drawn - 1))
             return std::nullopt;
         const Segment line = gateLine(g);
         for (const auto &[otherList, others] : { std::pair { MapList::Race, input.race },
@@ -603,14 +604,16 @@ std::optional<AppendedFindings> appendFindings(std::vector<RouteFinding> &findin
                     added.push_back(stacked(aRef, bRef));
                 const Segment aLine = gateLine(a);
                 const Segment bLine = first ? line : gateLine(b);
-                if (segmentsCross(aLine, bLine) && SegmentGrid::shareBucket(aLine, bLine, drawn))
+                if (SegmentGrid::mayShareBucket(aLine, bLine, side) && segmentsCross(aLine, bLine)
+                    && SegmentGrid::shareBucket(aLine, bLine, side))
                     added.push_back(crossingGates(aRef, bRef, crossingPoint(aLine, bLine)));
             }
         }
     }
 
     if (onRoute && !legs.empty()) {
-        if (SegmentGrid::sideFor(legs.size()) != SegmentGrid::sideFor(legs.size() - 1))
+        const int side = SegmentGrid::sideFor(legs.size());
+        if (side != SegmentGrid::sideFor(legs.size() - 1))
             return std::nullopt;
         const std::size_t newest = legs.size() - 1;
         const Segment leg = legSegment(profile, legs[newest]);
@@ -618,7 +621,8 @@ std::optional<AppendedFindings> appendFindings(std::vector<RouteFinding> &findin
             if (neighbours(i, newest))
                 continue;
             const Segment earlier = legSegment(profile, legs[i]);
-            if (segmentsCross(earlier, leg) && SegmentGrid::shareBucket(earlier, leg, legs.size()))
+            if (SegmentGrid::mayShareBucket(earlier, leg, side) && segmentsCross(earlier, leg)
+                && SegmentGrid::shareBucket(earlier, leg, side))
                 added.push_back(crossingRoute(profile, i, newest, crossingPoint(earlier, leg)));
         }
     }

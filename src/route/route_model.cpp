@@ -135,6 +135,7 @@ void RouteModel::bringUpToDate()
         RouteAnalysis analysis = analyseRoute(input);
         m_findings = std::move(analysis.findings);
         m_profile = std::make_shared<const ElevationProfile>(std::move(analysis.profile));
+        countNames();
     }
     m_whole = false;
     for (const std::size_t side : { 0, 1 })
@@ -161,6 +162,10 @@ bool RouteModel::followEnds(const RouteInput &input)
         const MapList list = m_analysed[0] != m_shortest[0] ? MapList::Race : MapList::Other;
         if (!m_append || m_append->list != list)
             return false;
+        for (const std::size_t at : m_append->findings.added)
+            countNames(m_findings[at], -1);
+        if (m_append->findings.removed)
+            countNames(m_append->findings.removed->second, 1);
         takeBack(m_findings, m_append->findings);
         m_profile = std::move(m_append->profile);
         m_append.reset();
@@ -195,27 +200,46 @@ bool RouteModel::extend(const RouteInput &input, MapList list)
     std::optional<AppendedFindings> change = appendFindings(m_findings, *profile, input, list);
     if (!change)
         return false;
+    for (const std::size_t at : change->added)
+        countNames(m_findings[at], 1);
+    if (change->removed)
+        countNames(change->removed->second, -1);
     m_append = Append { list, std::move(*change), std::move(m_profile) };
     m_profile = std::move(profile);
     return true;
 }
 
+void RouteModel::countNames()
+{
+    m_namedRace.assign(m_race.size(), 0);
+    m_namedOther.assign(m_other.size(), 0);
+    for (const RouteFinding &finding : m_findings)
+        countNames(finding, 1);
+}
+
+void RouteModel::countNames(const RouteFinding &finding, int by)
+{
+    for (const GateRef &gate : finding.gates) {
+        auto &named = gate.list == MapList::Race ? m_namedRace : m_namedOther;
+        if (gate.index < 0)
+            continue;
+        const auto index = static_cast<std::size_t>(gate.index);
+        // A gate appended since the count, or dropped since, in the middle of an update.
+        if (index >= named.size())
+            named.resize(index + 1, 0);
+        named[index] = static_cast<std::uint32_t>(static_cast<int>(named[index]) + by);
+    }
+}
+
 void RouteModel::markGates()
 {
-    m_markedRace.assign(m_race.size(), false);
-    m_markedOther.assign(m_other.size(), false);
-    for (const RouteFinding &finding : m_findings) {
-        for (const GateRef &gate : finding.gates) {
-            auto &marks = gate.list == MapList::Race ? m_markedRace : m_markedOther;
-            if (gate.index >= 0 && static_cast<std::size_t>(gate.index) < marks.size())
-                marks[static_cast<std::size_t>(gate.index)] = true;
-        }
-    }
+    m_namedRace.resize(m_race.size(), 0);
+    m_namedOther.resize(m_other.size(), 0);
     m_markedGates.clear();
     for (const MapList list : { MapList::Race, MapList::Other }) {
-        const auto &marks = list == MapList::Race ? m_markedRace : m_markedOther;
-        for (std::size_t i = 0; i < marks.size(); ++i) {
-            if (marks[i])
+        const auto &named = list == MapList::Race ? m_namedRace : m_namedOther;
+        for (std::size_t i = 0; i < named.size(); ++i) {
+            if (named[i] > 0)
                 m_markedGates.push_back({ list, static_cast<int>(i) });
         }
     }
@@ -236,9 +260,9 @@ const std::vector<GateRef> &RouteModel::markedGates()
 bool RouteModel::marked(const GateRef &gate)
 {
     bringUpToDate();
-    const auto &marks = gate.list == MapList::Race ? m_markedRace : m_markedOther;
-    return gate.index >= 0 && static_cast<std::size_t>(gate.index) < marks.size()
-        && marks[static_cast<std::size_t>(gate.index)];
+    const auto &named = gate.list == MapList::Race ? m_namedRace : m_namedOther;
+    return gate.index >= 0 && static_cast<std::size_t>(gate.index) < named.size()
+        && named[static_cast<std::size_t>(gate.index)] > 0;
 }
 
 std::string RouteModel::notes(const GateRef &gate)

@@ -74,6 +74,9 @@ private:
     void bringUpToDate();
     bool followEnds(const RouteInput &input);
     bool extend(const RouteInput &input, MapList list);
+    // Counts the findings that name each gate: all of them anew, or one more or less.
+    void countNames();
+    void countNames(const RouteFinding &finding, int by);
     void markGates();
 
     GroundReader m_ground;
@@ -100,8 +103,9 @@ private:
         std::shared_ptr<const ElevationProfile> profile;
     };
     std::optional<Append> m_append;
-    std::vector<bool> m_markedRace;
-    std::vector<bool> m_markedOther;
+    // How many findings name each gate of a list.
+    std::vector<std::uint32_t> m_namedRace;
+    std::vector<std::uint32_t> m_namedOther;
     std::vector<GateRef> m_markedGates;
     std::uint64_t m_generation = 0;
     // Last, so they end first.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace orvanel {
 
@@ -28,24 +29,34 @@ constexpr int largestSide = 128;
 // the clipping never loses a bucket where it crosses another.
 constexpr double bucketSlack = 1e-6;
 
+// The bucket column or row of a coordinate in a grid of this side and cell size.
+int bucketIndex(double v, int side, double cellSize)
+{
+    const double cell = fastFloor(v / cellSize);
+    // Also a NaN, which no gate on the map has, lands somewhere.
+    if (!(cell >= 0))
+        return 0;
+    return static_cast<int>(std::min(cell, static_cast<double>(side - 1)));
+}
+
+// The first and last bucket columns of a segment, its ends ordered left to right.
+std::pair<int, int> bucketColumns(MapPoint a, MapPoint b, int side, double cellSize)
+{
+    const double slack = bucketSlack * cellSize;
+    return { bucketIndex(a.x - slack, side, cellSize), bucketIndex(b.x + slack, side, cellSize) };
+}
+
 // Each bucket of a grid of this side and cell size that the segment passes through.
 template <typename Visit>
 void buckets(const Segment &segment, int side, double cellSize, Visit visit)
 {
-    const auto index = [side, cellSize](double v) {
-        const double cell = fastFloor(v / cellSize);
-        // Also a NaN, which no gate on the map has, lands somewhere.
-        if (!(cell >= 0))
-            return 0;
-        return static_cast<int>(std::min(cell, static_cast<double>(side - 1)));
-    };
+    const auto index = [side, cellSize](double v) { return bucketIndex(v, side, cellSize); };
     const double slack = bucketSlack * cellSize;
     MapPoint a = segment.a;
     MapPoint b = segment.b;
     if (a.x > b.x)
         std::swap(a, b);
-    const int firstColumn = index(a.x - slack);
-    const int lastColumn = index(b.x + slack);
+    const auto [firstColumn, lastColumn] = bucketColumns(a, b, side, cellSize);
     const double dx = b.x - a.x;
     for (int column = firstColumn; column <= lastColumn; ++column) {
         // The part of the segment over this column, widened by the slack.
@@ -122,9 +133,21 @@ int SegmentGrid::sideFor(std::size_t count)
         static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count)))), 1, largestSide);
 }
 
-bool SegmentGrid::shareBucket(const Segment &s, const Segment &t, std::size_t count)
+bool SegmentGrid::mayShareBucket(const Segment &s, const Segment &t, int side)
 {
-    const int side = sideFor(count);
+    // Each segment's buckets lie in its columns, as the grid works them out.
+    const double cell = mapSize / side;
+    const auto columns = [side, cell](const Segment &segment) {
+        return segment.a.x > segment.b.x ? bucketColumns(segment.b, segment.a, side, cell)
+                                         : bucketColumns(segment.a, segment.b, side, cell);
+    };
+    const auto [sFirst, sLast] = columns(s);
+    const auto [tFirst, tLast] = columns(t);
+    return sFirst <= tLast && tFirst <= sLast;
+}
+
+bool SegmentGrid::shareBucket(const Segment &s, const Segment &t, int side)
+{
     const double cell = mapSize / side;
     // A gate's line or a leg passes through a few buckets: a short list, looked through.
     std::vector<std::size_t> ofS;

@@ -40,9 +40,11 @@ public:
     int side() const { return m_side; }
     // The side of the grid over this many segments.
     static int sideFor(std::size_t count);
-    // Whether the grid over `count` segments puts the two into a bucket they share, so that
+    // Whether a grid of this side puts the two segments into a bucket they share, so that
     // forEachNearPair visits them: for a pair looked at without building the whole grid.
-    static bool shareBucket(const Segment &s, const Segment &t, std::size_t count);
+    static bool shareBucket(const Segment &s, const Segment &t, int side);
+    // A quick test before that one: false where they lie too far apart to share a bucket.
+    static bool mayShareBucket(const Segment &s, const Segment &t, int side);
 
 private:
     std::span<const Segment> m_segments;
