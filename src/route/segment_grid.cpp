@@ -135,15 +135,14 @@ int SegmentGrid::sideFor(std::size_t count)
 
 bool SegmentGrid::mayShareBucket(const Segment &s, const Segment &t, int side)
 {
-    // Each segment's buckets lie in its columns, as the grid works them out.
-    const double cell = mapSize / side;
-    const auto columns = [side, cell](const Segment &segment) {
-        return segment.a.x > segment.b.x ? bucketColumns(segment.b, segment.a, side, cell)
-                                         : bucketColumns(segment.a, segment.b, side, cell);
-    };
-    const auto [sFirst, sLast] = columns(s);
-    const auto [tFirst, tLast] = columns(t);
-    return sFirst <= tLast && tFirst <= sLast;
+    // More than two cells apart across, over the slack and any rounding, their bucket columns
+    // differ. Only across: the rows of a segment all but upright may reach beyond its ends.
+    const double reach = 2 * mapSize / side;
+    const double sLeft = std::min(s.a.x, s.b.x);
+    const double sRight = std::max(s.a.x, s.b.x);
+    const double tLeft = std::min(t.a.x, t.b.x);
+    const double tRight = std::max(t.a.x, t.b.x);
+    return !(sRight + reach < tLeft || tRight + reach < sLeft);
 }
 
 bool SegmentGrid::shareBucket(const Segment &s, const Segment &t, int side)
