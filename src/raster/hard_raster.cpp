@@ -58,7 +58,10 @@ constexpr int reciprocalShift = 40;
 // Pictures of up to this many pixels (a map of 256 cells at zoom 8): an index stays below
 // 2^(64 - 40), under the reciprocal's bits.
 constexpr std::int64_t largestWholePicture = std::int64_t { 1 } << 22;
-constexpr std::ptrdiff_t bandBytes = 64 * 1024;
+// A band of rows about the size of a core's first-level data cache, so that the stores of the
+// lines that cross it stay there: on this map, 48 KiB drew the scattered routes a fifth faster
+// than 64 KiB, and smaller bands cost more steps of set-up than they saved.
+constexpr std::ptrdiff_t bandBytes = 48 * 1024;
 
 // The same pixels for a line wholly inside, by a closed form of the steps: along the longer
 // axis (length M) every step moves one pixel (Bresenham's test for it always holds there), and
@@ -80,6 +83,8 @@ struct Steps
     int firstRow = 0;
     int top = 0; // the rows it covers, [top, bottom)
     int bottom = 0;
+    std::uint64_t steepStart = 0;
+    std::uint64_t steepBy = 0;
 
     Steps(PixelRows rows, PixelLine line)
     {
@@ -103,10 +108,10 @@ struct Steps
                 + 1;
         along = static_cast<std::uint64_t>(major) * reciprocal;
         step = 2 * static_cast<std::uint64_t>(minor) * reciprocal;
+        if (!alongX)
+            prepareSteep(rows.pixels);
     }
 
-    // The steps [first, end); a steep line's sideways step of one pixel is known to the
-    // compiler, which saves a multiply per pixel.
     // The steps [first, end) of a line along x: a multiply by the stride per pixel.
     void runAlongX(std::int64_t first, std::int64_t end, std::uint32_t rgb) const
     {
@@ -123,16 +128,23 @@ struct Steps
     // The steps of a steep line, whose sideways pixel adds to its index: the index and the
     // sideways position in one number, the index above the reciprocal's bits and the position
     // (turned round for a line to the left) below, so that a pixel costs one add and one shift.
+    // That number at step 0 and its growth per step are worked out once, so that a band of rows
+    // costs a multiply to find its first step.
+    void prepareSteep(std::uint32_t *pixels)
+    {
+        const auto index = static_cast<std::uint64_t>(start - pixels);
+        const std::uint64_t one = std::uint64_t { 1 } << reciprocalShift;
+        const bool right = minorStep > 0;
+        steepStart = (index << reciprocalShift) + (right ? along : one - 1 - along);
+        const std::uint64_t rowStep = static_cast<std::uint64_t>(majorStep) << reciprocalShift;
+        steepBy = right ? rowStep + step : rowStep - step;
+    }
+
     void runSteep(
         std::uint32_t *pixels, std::int64_t first, std::int64_t end, std::uint32_t rgb) const
     {
-        const auto index = static_cast<std::uint64_t>(start + first * majorStep - pixels);
-        const std::uint64_t at = along + static_cast<std::uint64_t>(first) * step;
-        const std::uint64_t one = std::uint64_t { 1 } << reciprocalShift;
-        const bool right = minorStep > 0;
-        std::uint64_t both = (index << reciprocalShift) + (right ? at : one - 1 - at);
-        const std::uint64_t rowStep = static_cast<std::uint64_t>(majorStep) << reciprocalShift;
-        const std::uint64_t by = right ? rowStep + step : rowStep - step;
+        std::uint64_t both = steepStart + static_cast<std::uint64_t>(first) * steepBy;
+        const std::uint64_t by = steepBy;
 #pragma GCC unroll 4
         for (std::int64_t i = first; i < end; ++i) {
             pixels[both >> reciprocalShift] = rgb;
@@ -140,17 +152,12 @@ struct Steps
         }
     }
 
-    void draw(std::uint32_t *pixels, std::int64_t first, std::int64_t end, std::uint32_t rgb) const
-    {
-        if (alongX)
-            runAlongX(first, end, rgb);
-        else
-            runSteep(pixels, first, end, rgb);
-    }
-
     void drawAll(std::uint32_t *pixels, std::uint32_t rgb) const
     {
-        draw(pixels, 0, major + 1, rgb);
+        if (alongX)
+            runAlongX(0, major + 1, rgb);
+        else
+            runSteep(pixels, 0, major + 1, rgb);
     }
 
     // Only the pixels in rows [rowTop, rowBottom).
@@ -159,24 +166,21 @@ struct Steps
         // The rows as offsets from the first one in the line's direction: [k0, k1).
         const std::int64_t k0 = down ? rowTop - firstRow : firstRow - rowBottom + 1;
         const std::int64_t k1 = down ? rowBottom - firstRow : firstRow - rowTop + 1;
-        std::int64_t first = 0;
-        std::int64_t end = major + 1;
         if (!alongX) {
-            first = std::max(first, k0);
-            end = std::min(end, k1);
-        } else if (minor == 0) {
-            if (k0 > 0 || k1 <= 0)
-                return;
-        } else {
-            // The first step whose row offset floor((2 m i + M) / (2 M)) reaches k.
-            const auto reaching = [&](std::int64_t k) {
-                const std::int64_t need = 2 * major * k - major;
-                return need <= 0 ? 0 : (need + 2 * minor - 1) / (2 * minor);
-            };
-            first = std::max(first, reaching(k0));
-            end = std::min(end, reaching(k1));
+            runSteep(pixels, std::max<std::int64_t>(k0, 0), std::min(k1, major + 1), rgb);
+            return;
         }
-        draw(pixels, first, end, rgb);
+        if (minor == 0) {
+            if (k0 <= 0 && k1 > 0)
+                runAlongX(0, major + 1, rgb);
+            return;
+        }
+        // The first step whose row offset floor((2 m i + M) / (2 M)) reaches k.
+        const auto reaching = [&](std::int64_t k) {
+            const std::int64_t need = 2 * major * k - major;
+            return need <= 0 ? 0 : (need + 2 * minor - 1) / (2 * minor);
+        };
+        runAlongX(std::max<std::int64_t>(reaching(k0), 0), std::min(reaching(k1), major + 1), rgb);
     }
 };
 
@@ -261,27 +265,39 @@ void drawHardLines(
     }
     if (longLines.empty())
         return;
+    // The lines by the band of their first row (sorted by counting), then a sweep down the
+    // bands with the lines that reach each: a line costs its bands' few set-up instructions, not
+    // a listing in each of them.
     const int bands = (area.bottom - area.top + band - 1) / band;
     const auto bandOf = [&](int row) { return static_cast<std::size_t>((row - area.top) / band); };
     std::vector<std::size_t> starts(static_cast<std::size_t>(bands) + 1, 0);
-    for (const Steps &line : longLines) {
-        for (std::size_t b = bandOf(line.top); b <= bandOf(line.bottom - 1); ++b)
-            ++starts[b + 1];
-    }
+    for (const Steps &line : longLines)
+        ++starts[bandOf(line.top) + 1];
     for (std::size_t b = 1; b < starts.size(); ++b)
         starts[b] += starts[b - 1];
     // Every entry is written below: left uninitialised.
-    const std::unique_ptr<const Steps *[]> listed(new const Steps *[starts.back()]);
+    const std::unique_ptr<const Steps *[]> byTop(new const Steps *[longLines.size()]);
     std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
-    for (const Steps &line : longLines) {
-        for (std::size_t b = bandOf(line.top); b <= bandOf(line.bottom - 1); ++b)
-            listed[next[b]++] = &line;
-    }
+    for (const Steps &line : longLines)
+        byTop[next[bandOf(line.top)]++] = &line;
+    std::vector<const Steps *> reaching;
+    reaching.reserve(longLines.size());
     for (std::size_t b = 0; b + 1 < starts.size(); ++b) {
         const int top = area.top + static_cast<int>(b) * band;
         const int bottom = std::min(top + band, area.bottom);
         for (std::size_t k = starts[b]; k < starts[b + 1]; ++k)
-            listed[k]->drawRows(rows.pixels, top, bottom, rgb);
+            reaching.push_back(byTop[k]);
+        // The same colour everywhere: the order the lines are drawn in does not matter.
+        for (std::size_t k = 0; k < reaching.size();) {
+            const Steps *line = reaching[k];
+            line->drawRows(rows.pixels, top, bottom, rgb);
+            if (line->bottom <= bottom) {
+                reaching[k] = reaching.back();
+                reaching.pop_back();
+            } else {
+                ++k;
+            }
+        }
     }
 }
 

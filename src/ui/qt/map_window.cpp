@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "map_window.h"
 
+#include "scroll_bar_pictures.h"
+
 #include "driver_view.h"
 #include "dropped_files.h"
 #include "latin1.h"
@@ -173,6 +175,12 @@ MapWindow::MapWindow(MapEditor &map, QMenu &popup, QWidget *parent)
     };
     nameHolder(m_scroll->horizontalScrollBar(), QStringLiteral("Scroll bar across"));
     nameHolder(m_scroll->verticalScrollBar(), QStringLiteral("Scroll bar down"));
+    // The map's bars are as long as the window: their last looks are kept and copied.
+    // A child of the window, which ends it after the bars (child widgets end first).
+    auto *barStyle = new ScrollBarPictures;
+    barStyle->setParent(this);
+    m_scroll->horizontalScrollBar()->setStyle(barStyle);
+    m_scroll->verticalScrollBar()->setStyle(barStyle);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setWidgetResizable(false);
