@@ -9,8 +9,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <span>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace orvanel {
 
@@ -55,7 +59,9 @@ std::optional<AppendedFindings> appendFindings(std::vector<RouteFinding> &findin
     if (onRoute && (profileGates.empty() || profileGates.back().index != ref.index))
         return std::nullopt;
 
-    // Every kind below its limit: all it has is listed, and no note says there were more.
+    // A kind without its note listed all it found, its searches run to their end (they stop
+    // only past the limit): with what the gate adds and takes away still within the limit, the
+    // whole analysis lists exactly those. A note anywhere leaves the whole analysis to do.
     std::array<std::size_t, kindCount> count {};
     for (const RouteFinding &finding : findings) {
         if (finding.gates.empty())
@@ -154,6 +160,7 @@ std::optional<AppendedFindings> appendFindings(std::vector<RouteFinding> &findin
     }
 
     for (const RouteFinding &finding : added) {
+        // Past the limit the whole analysis would drop some and add its note.
         if (++count[kindIndex(finding.kind)]
             > static_cast<std::size_t>(route::findingsPerKindLimit))
             return std::nullopt;
