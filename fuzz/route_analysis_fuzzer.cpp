@@ -12,7 +12,10 @@
 // - the gates found crossing are exactly those that comparing every pair finds (small tracks);
 // - the profile runs left to right, its buried legs have both elevations, its ground band
 //   ends at the route's end;
-// - the same input gives the same result.
+// - the same input gives the same result;
+// - the findings come in their listed order, each in a place of its own;
+// - the analysis of the input without the last gate of either list, extended by that gate,
+//   equals the whole analysis, and taken back equals the analysis without it.
 
 #include "core/numbers.h"
 #include "fuzz_check.h"
@@ -23,6 +26,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -206,6 +210,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     FUZZ_CHECK(analyseRoute({ race, other, map }).findings == analysis.findings,
         "a second analysis differs");
+    for (std::size_t i = 1; i < analysis.findings.size(); ++i)
+        FUZZ_CHECK(listedBefore(analysis.findings[i - 1], analysis.findings[i]),
+            "finding %zu (%s) listed out of order", i, analysis.findings[i].text.c_str());
+
+    for (const MapList list : { MapList::Race, MapList::Other }) {
+        const auto &gates = list == MapList::Race ? race : other;
+        if (gates.empty())
+            continue;
+        const std::span<const RouteGate> fewer(gates.data(), gates.size() - 1);
+        const RouteAnalysis before = analyseRoute(
+            { list == MapList::Race ? fewer : race, list == MapList::Other ? fewer : other, map });
+        const RouteInput input { race, other, map };
+        const std::optional<RouteAnalysis> extended = analyseAppend(before, input, list);
+        if (!extended)
+            continue;
+        FUZZ_CHECK(extended->findings == analysis.findings,
+            "the %s gate appended finds otherwise than the whole analysis",
+            list == MapList::Race ? "race" : "non-race");
+        FUZZ_CHECK(extended->profile == analysis.profile,
+            "the %s gate appended gives another profile",
+            list == MapList::Race ? "race" : "non-race");
+        std::vector<RouteFinding> findings = before.findings;
+        std::optional<AppendedFindings> change
+            = appendFindings(findings, analysis.profile, input, list);
+        FUZZ_CHECK(
+            change && findings == analysis.findings, "the findings appended in place differ");
+        if (change) {
+            takeBack(findings, *change);
+            FUZZ_CHECK(findings == before.findings, "the append taken back differs");
+        }
+    }
     if (map) {
         // With each gate's ground text worked out before, as the route model keeps them.
         const auto texts = [map](const std::vector<RouteGate> &gates) {

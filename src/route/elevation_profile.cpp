@@ -97,6 +97,62 @@ ElevationProfile::ElevationProfile(std::span<const RouteGate> race, const Height
     }
 }
 
+std::optional<ElevationProfile> ElevationProfile::appended(
+    std::span<const RouteGate> race, const HeightMap *ground) const
+{
+    if (race.empty() || !race.back().geometry)
+        return std::nullopt;
+    // A first gate has no leg to add to: the whole is as cheap.
+    if (m_gates.empty())
+        return ElevationProfile(race, ground);
+    const std::size_t index = race.size() - 1;
+    const MapPoint middle = race[index].geometry->middle();
+    const double length = distance(m_gates.back().middle, middle);
+    std::size_t samples = 1;
+    if (ground) {
+        if (m_ground.empty())
+            return std::nullopt; // not made over this ground
+        // The band keeps every sample only while they are few enough; past that the groups
+        // of samples shift along the whole route.
+        for (const ProfileLeg &leg : m_legs)
+            samples += 1 + samplesAfterStart(leg.length);
+        if (samples > groundPointLimit
+            || samples + 1 + samplesAfterStart(length) > groundPointLimit)
+            return std::nullopt;
+    }
+
+    // The same steps the whole profile takes for its last gate, in the same order.
+    ElevationProfile profile = *this;
+    const std::size_t from = profile.m_gates.size() - 1;
+    profile.m_legs.push_back({ from, from + 1, length, std::nullopt, std::nullopt, std::nullopt });
+    std::optional<double> elevation = race[index].elevation;
+    if (elevation && !std::isfinite(*elevation))
+        elevation.reset();
+    profile.m_gates.push_back({ static_cast<int>(index), middle, profile.m_gates.back().x + length,
+        elevation, ground ? groundElevation(*ground, middle) : std::nullopt });
+    ProfileLeg &leg = profile.m_legs.back();
+    const auto &a = profile.m_gates[leg.from].elevation;
+    if (a && elevation)
+        leg.rise = *elevation - *a;
+    if (ground) {
+        // Without groups the band is each leg's samples and then the last gate's ground: the
+        // old last gate's point gives way to the new leg's samples.
+        profile.m_ground.pop_back();
+        std::size_t inGroup = 0;
+        double groupTop = 0;
+        std::vector<std::uint8_t> greys;
+        profile.sampleLeg(leg, *ground, 1, inGroup, groupTop, greys);
+        const ProfileGate &last = profile.m_gates.back();
+        profile.m_ground.push_back({ last.x, last.ground.value_or(0) });
+    }
+    // Maxima and minima of finite values, so the order they are taken in does not matter.
+    if (elevation) {
+        profile.m_bottom = std::min(profile.m_bottom, *elevation);
+        profile.m_top = std::max(profile.m_top, *elevation);
+    }
+    return profile;
+}
+
 void ElevationProfile::sampleLeg(ProfileLeg &leg, const HeightMap &ground, std::size_t groupSize,
     std::size_t &inGroup, double &groupTop, std::vector<std::uint8_t> &greys)
 {

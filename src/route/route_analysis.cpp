@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Orvanel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "route_analysis.h"
+#include "route_findings.h"
 
 #include "core/map_size.h"
 #include "map/ground_check.h"
@@ -56,7 +57,8 @@ Part legName(const ElevationProfile &profile, const ProfileLeg &leg)
 }
 
 // The parts one after another, in one allocation.
-std::string joined(std::initializer_list<std::string_view> parts)
+// By the number of parts, so that each use is compiled for its own.
+template <std::size_t count> std::string joined(const std::string_view (&parts)[count])
 {
     std::size_t size = 0;
     for (const std::string_view part : parts)
@@ -72,6 +74,151 @@ std::string pointText(MapPoint point)
 {
     return joined({ routeNumber(point.x), ", ", routeNumber(point.y) });
 }
+
+} // namespace
+
+namespace route_detail {
+
+// The findings, each made in one place, so that an analysis of an appended gate writes them
+// exactly as the whole analysis does.
+RouteFinding notDrawn(GateRef ref)
+{
+    return { FindingKind::NotDrawn, { ref },
+        joined({ GateName(ref, true), " is not drawn: its posts are not on the map" }), {} };
+}
+
+// The start pole finding of a gate, if it has one.
+std::optional<RouteFinding> startPoleFinding(GateRef ref, const RouteGate &gate)
+{
+    if (ref.list == MapList::Race) {
+        if (ref.index == 0 && !gate.startPole)
+            return RouteFinding { FindingKind::StartPole, { ref },
+                "The race list does not begin with a start pole", {} };
+        if (ref.index > 0 && gate.startPole)
+            return RouteFinding { FindingKind::StartPole, { ref },
+                joined({ GateName(ref, true),
+                    " is a start pole, but only the first race gate may be one" }),
+                {} };
+    } else if (gate.startPole) {
+        return RouteFinding { FindingKind::StartPole, { ref },
+            joined({ GateName(ref, true),
+                " is a start pole, but the start pole belongs first in the race list" }),
+            {} };
+    }
+    return std::nullopt;
+}
+
+RouteFinding facing(GateRef ref)
+{
+    return { FindingKind::Facing, { ref },
+        joined({ GateName(ref, true), " faces away from the route" }), {} };
+}
+
+RouteFinding stacked(GateRef a, GateRef b)
+{
+    return { FindingKind::StackedGates, { a, b },
+        joined({ GateName(a, true), " stands on ", GateName(b, false) }), {} };
+}
+
+RouteFinding crossingGates(GateRef a, GateRef b, MapPoint point)
+{
+    return { FindingKind::CrossingGates, { a, b },
+        joined({ GateName(a, true), " crosses ", GateName(b, false) }), point };
+}
+
+RouteFinding crossingRoute(
+    const ElevationProfile &profile, std::size_t i, std::size_t j, MapPoint point)
+{
+    const auto &legs = profile.legs();
+    return { FindingKind::CrossingRoute,
+        { GateRef { MapList::Race, profile.gates()[legs[i].from].index },
+            GateRef { MapList::Race, profile.gates()[legs[j].from].index } },
+        joined({ "The route crosses itself: ", legName(profile, legs[i]), " and ",
+            legName(profile, legs[j]) }),
+        point };
+}
+
+RouteFinding offGround(GateRef ref, const std::string &posts)
+{
+    return { FindingKind::OffGround, { ref },
+        joined({ GateName(ref, true), " stands off the ground: ", posts }), {} };
+}
+
+RouteFinding buried(const ElevationProfile &profile, const ProfileLeg &leg)
+{
+    return { FindingKind::BuriedLeg,
+        { GateRef { MapList::Race, profile.gates()[leg.from].index },
+            GateRef { MapList::Race, profile.gates()[leg.to].index } },
+        joined({ "The leg of ", legName(profile, leg), " runs into the ground at ",
+            pointText(*leg.buriedAt) }),
+        leg.buriedAt };
+}
+
+std::size_t kindIndex(FindingKind kind)
+{
+    return static_cast<std::size_t>(kind);
+}
+
+// Whether the race gate at this place in the profile faces away from the route: from its
+// leg to the next gate, the last gate from the leg into it.
+bool facesAway(const RouteInput &input, const ElevationProfile &profile, std::size_t k)
+{
+    const auto &gates = profile.gates();
+    const GateGeometry &gate = *input.race[static_cast<std::size_t>(gates[k].index)].geometry;
+    const MapPoint from = k + 1 < gates.size() ? gates[k].middle : gates[k - 1].middle;
+    const MapPoint to = k + 1 < gates.size() ? gates[k + 1].middle : gates[k].middle;
+    const double legX = to.x - from.x;
+    const double legY = to.y - from.y;
+    // With the left post on the driver's left and X right, Y down on the map, forward is
+    // the post line turned a quarter anticlockwise: (dy, -dx).
+    const double forwardX = gate.lineEnd.y - gate.left.y;
+    const double forwardY = -(gate.lineEnd.x - gate.left.x);
+    if ((legX == 0 && legY == 0) || (forwardX == 0 && forwardY == 0))
+        return false;
+    const double dot = forwardX * legX + forwardY * legY;
+    const double cross = forwardX * legY - forwardY * legX;
+    const double degrees = std::atan2(std::abs(cross), dot) * 180 / std::numbers::pi;
+    return degrees > route::facingLimitDegrees;
+}
+
+Segment gateLine(const GateGeometry &gate)
+{
+    return { gate.left, gate.lineEnd };
+}
+
+Segment legSegment(const ElevationProfile &profile, const ProfileLeg &leg)
+{
+    return { profile.gates()[leg.from].middle, profile.gates()[leg.to].middle };
+}
+
+// Neighbouring legs share a gate and may turn back over each other at it.
+bool neighbours(std::size_t i, std::size_t j)
+{
+    return j - i < 2;
+}
+
+// Whether gate h stands on gate g the same way round, or turned about (its posts swapped).
+// The bucket search finds every such pair: a coordinate less than the distance off another
+// lies in the buckets reached from it, as the bucket of a coordinate never falls as it grows.
+bool stackedWay(const GateGeometry &g, const GateGeometry &h, bool turned)
+{
+    const auto near = [](MapPoint a, MapPoint b) {
+        const double dx = a.x - b.x;
+        const double dy = a.y - b.y;
+        // The distance is at least each of its sides: most gates of a slot are ruled out so.
+        if (!(std::fabs(dx) < route::stackedDistance && std::fabs(dy) < route::stackedDistance))
+            return false;
+        return std::hypot(dx, dy) < route::stackedDistance;
+    };
+    return turned ? near(g.left, h.right) && near(g.right, h.left)
+                  : near(g.left, h.left) && near(g.right, h.right);
+}
+
+} // namespace route_detail
+
+namespace {
+
+using namespace route_detail;
 
 // Gathers the findings kind by kind, at most the limit of each, and notes a kind that had more.
 class Findings
@@ -115,8 +262,8 @@ public:
     }
 
 private:
-    static constexpr std::size_t kinds = static_cast<std::size_t>(FindingKind::BuriedLeg) + 1;
-    static std::size_t index(FindingKind kind) { return static_cast<std::size_t>(kind); }
+    static constexpr std::size_t kinds = kindCount;
+    static std::size_t index(FindingKind kind) { return kindIndex(kind); }
 
     std::array<std::vector<RouteFinding>, kinds> m_lists;
     std::array<bool, kinds> m_more {};
@@ -130,32 +277,15 @@ struct ListedGate
 
 void checkLists(const RouteInput &input, Findings &findings)
 {
-    for (std::size_t i = 0; i < input.race.size(); ++i) {
-        const GateRef ref { MapList::Race, static_cast<int>(i) };
-        if (!input.race[i].geometry)
-            findings.add({ FindingKind::NotDrawn, { ref },
-                joined({ GateName(ref, true), " is not drawn: its posts are not on the map" }),
-                {} });
-        if (i == 0 && !input.race[i].startPole)
-            findings.add({ FindingKind::StartPole, { ref },
-                "The race list does not begin with a start pole", {} });
-        if (i > 0 && input.race[i].startPole)
-            findings.add({ FindingKind::StartPole, { ref },
-                joined({ GateName(ref, true),
-                    " is a start pole, but only the first race gate may be one" }),
-                {} });
-    }
-    for (std::size_t i = 0; i < input.other.size(); ++i) {
-        const GateRef ref { MapList::Other, static_cast<int>(i) };
-        if (!input.other[i].geometry)
-            findings.add({ FindingKind::NotDrawn, { ref },
-                joined({ GateName(ref, true), " is not drawn: its posts are not on the map" }),
-                {} });
-        if (input.other[i].startPole)
-            findings.add({ FindingKind::StartPole, { ref },
-                joined({ GateName(ref, true),
-                    " is a start pole, but the start pole belongs first in the race list" }),
-                {} });
+    for (const auto &[list, gates] :
+        { std::pair { MapList::Race, input.race }, std::pair { MapList::Other, input.other } }) {
+        for (std::size_t i = 0; i < gates.size(); ++i) {
+            const GateRef ref { list, static_cast<int>(i) };
+            if (!gates[i].geometry)
+                findings.add(notDrawn(ref));
+            if (auto pole = startPoleFinding(ref, gates[i]))
+                findings.add(std::move(*pole));
+        }
     }
 }
 
@@ -165,26 +295,8 @@ void checkFacing(const RouteInput &input, const ElevationProfile &profile, Findi
     if (gates.size() < 2)
         return;
     for (std::size_t k = 0; k < gates.size(); ++k) {
-        const GateGeometry &gate = *input.race[static_cast<std::size_t>(gates[k].index)].geometry;
-        // The leg to the next gate; the last gate has only the leg into it.
-        const MapPoint from = k + 1 < gates.size() ? gates[k].middle : gates[k - 1].middle;
-        const MapPoint to = k + 1 < gates.size() ? gates[k + 1].middle : gates[k].middle;
-        const double legX = to.x - from.x;
-        const double legY = to.y - from.y;
-        // With the left post on the driver's left and X right, Y down on the map, forward is
-        // the post line turned a quarter anticlockwise: (dy, -dx).
-        const double forwardX = gate.lineEnd.y - gate.left.y;
-        const double forwardY = -(gate.lineEnd.x - gate.left.x);
-        if ((legX == 0 && legY == 0) || (forwardX == 0 && forwardY == 0))
-            continue;
-        const double dot = forwardX * legX + forwardY * legY;
-        const double cross = forwardX * legY - forwardY * legX;
-        const double degrees = std::atan2(std::abs(cross), dot) * 180 / std::numbers::pi;
-        if (degrees > route::facingLimitDegrees) {
-            const GateRef ref { MapList::Race, gates[k].index };
-            findings.add({ FindingKind::Facing, { ref },
-                joined({ GateName(ref, true), " faces away from the route" }), {} });
-        }
+        if (facesAway(input, profile, k))
+            findings.add(facing({ MapList::Race, gates[k].index }));
     }
 }
 
@@ -226,33 +338,21 @@ void checkCrossingGates(const std::vector<ListedGate> &drawn, Findings &findings
     std::vector<Segment> lines;
     lines.reserve(drawn.size());
     for (const ListedGate &g : drawn)
-        lines.push_back({ g.gate->geometry->left, g.gate->geometry->lineEnd });
+        lines.push_back(gateLine(*g.gate->geometry));
     for (const auto &[i, j, point] :
         crossings(lines, [](std::size_t, std::size_t) { return false; })) {
-        const GateRef a = drawn[i].ref;
-        const GateRef b = drawn[j].ref;
-        findings.add({ FindingKind::CrossingGates, { a, b },
-            joined({ GateName(a, true), " crosses ", GateName(b, false) }), point });
+        findings.add(crossingGates(drawn[i].ref, drawn[j].ref, point));
     }
 }
 
 void checkCrossingRoute(const ElevationProfile &profile, Findings &findings)
 {
-    const auto &legs = profile.legs();
     std::vector<Segment> segments;
-    segments.reserve(legs.size());
-    for (const ProfileLeg &leg : legs)
-        segments.push_back({ profile.gates()[leg.from].middle, profile.gates()[leg.to].middle });
-    // Neighbouring legs share a gate and may turn back over each other at it.
-    const auto neighbours = [](std::size_t i, std::size_t j) { return j - i < 2; };
-    for (const auto &[i, j, point] : crossings(segments, neighbours)) {
-        findings.add({ FindingKind::CrossingRoute,
-            { GateRef { MapList::Race, profile.gates()[legs[i].from].index },
-                GateRef { MapList::Race, profile.gates()[legs[j].from].index } },
-            joined({ "The route crosses itself: ", legName(profile, legs[i]), " and ",
-                legName(profile, legs[j]) }),
-            point });
-    }
+    segments.reserve(profile.legs().size());
+    for (const ProfileLeg &leg : profile.legs())
+        segments.push_back(legSegment(profile, leg));
+    for (const auto &[i, j, point] : crossings(segments, neighbours))
+        findings.add(crossingRoute(profile, i, j, point));
 }
 
 void checkStacked(const std::vector<ListedGate> &drawn, Findings &findings)
@@ -290,14 +390,6 @@ void checkStacked(const std::vector<ListedGate> &drawn, Findings &findings)
         head = static_cast<int>(i);
     }
 
-    const auto near = [](MapPoint a, MapPoint b) {
-        const double dx = a.x - b.x;
-        const double dy = a.y - b.y;
-        // The distance is at least each of its sides: most gates of a slot are ruled out so.
-        if (!(std::fabs(dx) < route::stackedDistance && std::fabs(dy) < route::stackedDistance))
-            return false;
-        return std::hypot(dx, dy) < route::stackedDistance;
-    };
     std::vector<std::pair<std::size_t, std::size_t>> pairs;
     std::vector<std::size_t> others;
     for (std::size_t i = 0;
@@ -320,9 +412,7 @@ void checkStacked(const std::vector<ListedGate> &drawn, Findings &findings)
                          k = next[static_cast<std::size_t>(k)]) {
                         const auto j = static_cast<std::size_t>(k);
                         const GateGeometry &h = *drawn[j].gate->geometry;
-                        if (j > i
-                            && (turned ? near(g.left, h.right) && near(g.right, h.left)
-                                       : near(g.left, h.left) && near(g.right, h.right)))
+                        if (j > i && stackedWay(g, h, turned))
                             others.push_back(j);
                     }
                 }
@@ -333,12 +423,8 @@ void checkStacked(const std::vector<ListedGate> &drawn, Findings &findings)
         for (const std::size_t j : others)
             pairs.emplace_back(i, j);
     }
-    for (const auto &[i, j] : pairs) {
-        const GateRef a = drawn[i].ref;
-        const GateRef b = drawn[j].ref;
-        findings.add({ FindingKind::StackedGates, { a, b },
-            joined({ GateName(a, true), " stands on ", GateName(b, false) }), {} });
-    }
+    for (const auto &[i, j] : pairs)
+        findings.add(stacked(drawn[i].ref, drawn[j].ref));
 }
 
 void checkGround(const RouteInput &input, const ElevationProfile &profile, Findings &findings)
@@ -357,20 +443,13 @@ void checkGround(const RouteInput &input, const ElevationProfile &profile, Findi
                 continue;
             if (!findings.room(FindingKind::OffGround))
                 break;
-            const GateRef ref { list, static_cast<int>(i) };
-            findings.add({ FindingKind::OffGround, { ref },
-                joined({ GateName(ref, true), " stands off the ground: ", *posts }), {} });
+            findings.add(offGround({ list, static_cast<int>(i) }, *posts));
         }
     }
     for (const ProfileLeg &leg : profile.legs()) {
         if (!leg.buriedAt)
             continue;
-        findings.add({ FindingKind::BuriedLeg,
-            { GateRef { MapList::Race, profile.gates()[leg.from].index },
-                GateRef { MapList::Race, profile.gates()[leg.to].index } },
-            joined({ "The leg of ", legName(profile, leg), " runs into the ground at ",
-                pointText(*leg.buriedAt) }),
-            leg.buriedAt });
+        findings.add(buried(profile, leg));
     }
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvanel {
@@ -79,5 +80,36 @@ struct RouteInput
 std::string groundText(const RouteGate &gate, const HeightMap &ground);
 
 RouteAnalysis analyseRoute(const RouteInput &input);
+
+// The order the findings are listed in: kind by kind, and within a kind by the gates named,
+// race gates first and each list in its order, the kind's note last. A pair of gates by the
+// first, then the second; a leg by its first gate. No two findings share a place.
+bool listedBefore(const RouteFinding &a, const RouteFinding &b);
+
+// What a gate appended to a list changed in the findings, so that the change can be taken back:
+// the one finding it took away (the race gate that was last no longer faces away) with its
+// place before, and the places of the findings it added, ascending, after.
+struct AppendedFindings
+{
+    std::optional<std::pair<std::size_t, RouteFinding>> removed;
+    std::vector<std::size_t> added;
+};
+
+// Brings the findings of the input as it was before a gate was appended to the end of `list`,
+// over the same ground, to those of `input`, given the profile of `input`: from what the gate
+// adds, at a small share of the whole analysis, findings equal to analyseRoute(input)'s. None,
+// and the findings left alone, where that cannot be told so: a kind that had more findings
+// than it lists, or would have; the crossings search's grid of another size.
+std::optional<AppendedFindings> appendFindings(std::vector<RouteFinding> &findings,
+    const ElevationProfile &profile, const RouteInput &input, MapList list);
+
+// The findings as they were before the append that made the change.
+void takeBack(std::vector<RouteFinding> &findings, AppendedFindings &change);
+
+// The analysis of `input`, from `before`, that of the same input without the last gate of
+// `list`, over the same ground: equal to analyseRoute(input), or none where appendFindings or
+// the profile's append cannot tell it.
+std::optional<RouteAnalysis> analyseAppend(
+    const RouteAnalysis &before, const RouteInput &input, MapList list);
 
 } // namespace orvanel

@@ -17,7 +17,9 @@ namespace orvanel {
 // The route's findings and profile, kept in step with the editor's lists and the ground. The
 // entries are read as their lists change; the analysis runs when it is next read after a
 // change, once however many changes came before, and never when nothing changed. Building
-// one costs nothing until it is first read.
+// one costs nothing until it is first read. Gates appended at the end of a list (a Plot) extend
+// the analysis by what they add, and the last appended gate dropped again (its Undo) takes that
+// back, where that gives the same as the whole analysis; any other change analyses it whole.
 class RouteModel
 {
 public:
@@ -30,10 +32,14 @@ public:
     RouteModel(const RouteModel &) = delete;
     RouteModel &operator=(const RouteModel &) = delete;
 
-    const RouteAnalysis &analysis();
-    const std::vector<RouteFinding> &findings() { return analysis().findings; }
-    const ElevationProfile &profile() { return analysis().profile; }
-    // The profile, kept alive for a view that compares it with the next one.
+    const std::vector<RouteFinding> &findings()
+    {
+        bringUpToDate();
+        return m_findings;
+    }
+    const ElevationProfile &profile() { return *sharedProfile(); }
+    // The profile, kept alive for a view that compares it with the next one. A change that
+    // leaves the profile as it was (a gate appended to the non-race list) keeps the same one.
     std::shared_ptr<const ElevationProfile> sharedProfile();
     // Whether a finding names the gate: the map marks such gates.
     bool marked(const GateRef &gate);
@@ -58,10 +64,20 @@ public:
 
 private:
     using GroundTexts = std::vector<std::optional<std::string>>;
+    // A change of a list: a gate appended at its end, its last gate dropped, or another.
+    enum class Change { Appended, DroppedLast, Other };
 
-    void follow(const GateList &list, std::vector<RouteGate> &gates, GroundTexts &ground);
-    void inputChanged();
+    void follow(
+        MapList which, const GateList &list, std::vector<RouteGate> &gates, GroundTexts &ground);
+    void inputChanged(Change change, MapList list);
     void forgetGroundTexts();
+    void bringUpToDate();
+    bool followEnds(const RouteInput &input);
+    bool extend(const RouteInput &input, MapList list);
+    // Counts the findings that name each gate: all of them anew, or one more or less.
+    void countNames();
+    void countNames(const RouteFinding &finding, int by);
+    void markGates();
 
     GroundReader m_ground;
     std::vector<RouteGate> m_race;
@@ -71,9 +87,25 @@ private:
     GroundTexts m_raceGround;
     GroundTexts m_otherGround;
     const HeightMap *m_textsGround = nullptr;
-    std::shared_ptr<const RouteAnalysis> m_analysis;
-    std::vector<bool> m_markedRace;
-    std::vector<bool> m_markedOther;
+    // Since the last analysis: whether a change other than at the lists' ends came, and the
+    // lengths of the lists analysed and the shortest they have been since, race list first.
+    bool m_whole = true;
+    std::size_t m_analysed[2] = {};
+    std::size_t m_shortest[2] = {};
+    std::vector<RouteFinding> m_findings;
+    std::shared_ptr<const ElevationProfile> m_profile;
+    // The last analysis's append, while the analysis is the one it made: the profile before it
+    // and the way back to the findings before it, for the gate dropped again.
+    struct Append
+    {
+        MapList list;
+        AppendedFindings findings;
+        std::shared_ptr<const ElevationProfile> profile;
+    };
+    std::optional<Append> m_append;
+    // How many findings name each gate of a list.
+    std::vector<std::uint32_t> m_namedRace;
+    std::vector<std::uint32_t> m_namedOther;
     std::vector<GateRef> m_markedGates;
     std::uint64_t m_generation = 0;
     // Last, so they end first.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace orvanel {
 
@@ -27,6 +28,54 @@ constexpr int largestSide = 128;
 // A segment is put into every bucket within this share of a cell of it, so that rounding in
 // the clipping never loses a bucket where it crosses another.
 constexpr double bucketSlack = 1e-6;
+
+// The bucket column or row of a coordinate in a grid of this side and cell size.
+int bucketIndex(double v, int side, double cellSize)
+{
+    const double cell = fastFloor(v / cellSize);
+    // Also a NaN, which no gate on the map has, lands somewhere.
+    if (!(cell >= 0))
+        return 0;
+    return static_cast<int>(std::min(cell, static_cast<double>(side - 1)));
+}
+
+// The first and last bucket columns of a segment, its ends ordered left to right.
+std::pair<int, int> bucketColumns(MapPoint a, MapPoint b, int side, double cellSize)
+{
+    const double slack = bucketSlack * cellSize;
+    return { bucketIndex(a.x - slack, side, cellSize), bucketIndex(b.x + slack, side, cellSize) };
+}
+
+// Each bucket of a grid of this side and cell size that the segment passes through.
+template <typename Visit>
+void buckets(const Segment &segment, int side, double cellSize, Visit visit)
+{
+    const auto index = [side, cellSize](double v) { return bucketIndex(v, side, cellSize); };
+    const double slack = bucketSlack * cellSize;
+    MapPoint a = segment.a;
+    MapPoint b = segment.b;
+    if (a.x > b.x)
+        std::swap(a, b);
+    const auto [firstColumn, lastColumn] = bucketColumns(a, b, side, cellSize);
+    const double dx = b.x - a.x;
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+        // The part of the segment over this column, widened by the slack.
+        double from = std::max(a.x, column * cellSize - slack);
+        double to = std::min(b.x, (column + 1) * cellSize + slack);
+        double y0 = a.y;
+        double y1 = b.y;
+        if (dx > 0) {
+            y0 = a.y + (from - a.x) / dx * (b.y - a.y);
+            y1 = a.y + (to - a.x) / dx * (b.y - a.y);
+        }
+        if (y0 > y1)
+            std::swap(y0, y1);
+        const int firstRow = index(y0 - slack);
+        const int lastRow = index(y1 + slack);
+        for (int row = firstRow; row <= lastRow; ++row)
+            visit(static_cast<std::size_t>(row) * side + static_cast<std::size_t>(column));
+    }
+}
 
 } // namespace
 
@@ -49,16 +98,14 @@ MapPoint crossingPoint(const Segment &s, const Segment &t)
 
 SegmentGrid::SegmentGrid(std::span<const Segment> segments)
     : m_segments(segments)
-    , m_side(
-          std::clamp(static_cast<int>(std::ceil(std::sqrt(static_cast<double>(segments.size())))),
-              1, largestSide))
+    , m_side(sideFor(segments.size()))
     , m_cell(mapSize / m_side)
 {
     const std::size_t bucketCount = static_cast<std::size_t>(m_side) * m_side;
     m_first.assign(segments.size() + 1, 0);
     std::vector<std::size_t> counts(bucketCount + 1, 0);
     for (std::size_t i = 0; i < segments.size(); ++i) {
-        buckets(segments[i], [&](std::size_t bucket) {
+        buckets(segments[i], m_side, m_cell, [&](std::size_t bucket) {
             ++counts[bucket];
             ++m_first[i + 1];
         });
@@ -73,47 +120,42 @@ SegmentGrid::SegmentGrid(std::span<const Segment> segments)
     std::vector<std::size_t> fill(m_start.begin(), m_start.end() - 1);
     for (std::size_t i = 0; i < segments.size(); ++i) {
         std::size_t next = m_first[i];
-        buckets(segments[i], [&](std::size_t bucket) {
+        buckets(segments[i], m_side, m_cell, [&](std::size_t bucket) {
             m_members[fill[bucket]++] = i;
             m_bucketsOf[next++] = bucket;
         });
     }
 }
 
-template <typename Visit> void SegmentGrid::buckets(const Segment &segment, Visit visit) const
+int SegmentGrid::sideFor(std::size_t count)
 {
-    const auto index = [this](double v) {
-        const double cell = fastFloor(v / m_cell);
-        // Also a NaN, which no gate on the map has, lands somewhere.
-        if (!(cell >= 0))
-            return 0;
-        return static_cast<int>(std::min(cell, static_cast<double>(m_side - 1)));
-    };
-    const double slack = bucketSlack * m_cell;
-    MapPoint a = segment.a;
-    MapPoint b = segment.b;
-    if (a.x > b.x)
-        std::swap(a, b);
-    const int firstColumn = index(a.x - slack);
-    const int lastColumn = index(b.x + slack);
-    const double dx = b.x - a.x;
-    for (int column = firstColumn; column <= lastColumn; ++column) {
-        // The part of the segment over this column, widened by the slack.
-        double from = std::max(a.x, column * m_cell - slack);
-        double to = std::min(b.x, (column + 1) * m_cell + slack);
-        double y0 = a.y;
-        double y1 = b.y;
-        if (dx > 0) {
-            y0 = a.y + (from - a.x) / dx * (b.y - a.y);
-            y1 = a.y + (to - a.x) / dx * (b.y - a.y);
-        }
-        if (y0 > y1)
-            std::swap(y0, y1);
-        const int firstRow = index(y0 - slack);
-        const int lastRow = index(y1 + slack);
-        for (int row = firstRow; row <= lastRow; ++row)
-            visit(static_cast<std::size_t>(row) * m_side + static_cast<std::size_t>(column));
-    }
+    return std::clamp(
+        static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count)))), 1, largestSide);
+}
+
+bool SegmentGrid::mayShareBucket(const Segment &s, const Segment &t, int side)
+{
+    // More than two cells apart across, over the slack and any rounding, their bucket columns
+    // differ. Only across: the rows of a segment all but upright may reach beyond its ends.
+    const double reach = 2 * mapSize / side;
+    const double sLeft = std::min(s.a.x, s.b.x);
+    const double sRight = std::max(s.a.x, s.b.x);
+    const double tLeft = std::min(t.a.x, t.b.x);
+    const double tRight = std::max(t.a.x, t.b.x);
+    return !(sRight + reach < tLeft || tRight + reach < sLeft);
+}
+
+bool SegmentGrid::shareBucket(const Segment &s, const Segment &t, int side)
+{
+    const double cell = mapSize / side;
+    // A gate's line or a leg passes through a few buckets: a short list, looked through.
+    std::vector<std::size_t> ofS;
+    buckets(s, side, cell, [&ofS](std::size_t bucket) { ofS.push_back(bucket); });
+    bool shared = false;
+    buckets(t, side, cell, [&](std::size_t bucket) {
+        shared = shared || std::find(ofS.begin(), ofS.end(), bucket) != ofS.end();
+    });
+    return shared;
 }
 
 void SegmentGrid::forEachNearPair(const std::function<bool(std::size_t, std::size_t)> &visit) const

@@ -38,10 +38,15 @@ public:
     void forEachNearPair(const std::function<bool(std::size_t, std::size_t)> &visit) const;
 
     int side() const { return m_side; }
+    // The side of the grid over this many segments.
+    static int sideFor(std::size_t count);
+    // Whether a grid of this side puts the two segments into a bucket they share, so that
+    // forEachNearPair visits them: for a pair looked at without building the whole grid.
+    static bool shareBucket(const Segment &s, const Segment &t, int side);
+    // A quick test before that one: false where they lie too far apart to share a bucket.
+    static bool mayShareBucket(const Segment &s, const Segment &t, int side);
 
 private:
-    template <typename Visit> void buckets(const Segment &segment, Visit visit) const;
-
     std::span<const Segment> m_segments;
     int m_side;
     double m_cell;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <optional>
 #include <random>
@@ -335,6 +336,193 @@ TEST(RouteAnalysis, FindingsComeInTheOrderOfTheirKinds)
     EXPECT_EQ(kinds,
         (std::vector<FindingKind> { FindingKind::NotDrawn, FindingKind::StartPole,
             FindingKind::Facing, FindingKind::CrossingGates }));
+}
+
+// The texts of one analysis that the other does not have, each as often as it lacks it.
+std::vector<std::string> textsBeyond(const RouteAnalysis &a, const RouteAnalysis &b)
+{
+    std::vector<std::string> of = texts(a);
+    std::vector<std::string> without = texts(b);
+    std::sort(of.begin(), of.end());
+    std::sort(without.begin(), without.end());
+    std::vector<std::string> beyond;
+    std::set_difference(
+        of.begin(), of.end(), without.begin(), without.end(), std::back_inserter(beyond));
+    return beyond;
+}
+
+TEST(RouteAnalysis, AnAppendedGateExtendsTheAnalysisToTheWholeAnalysisOfTheNewRoute)
+{
+    const HeightMap hill = flatGround({ { 130, 100 }, { 131, 100 } }, 120);
+    // Three race gates along y = 100 on the ground; the appended gate makes the fourth.
+    const std::vector<std::string> three { gateAround(80, 100, 0, 6.25, startPole),
+        gateAround(100, 100, 0, 6.25), gateAround(120, 100, 0, 6.25) };
+    const auto threeThen = [&three](std::string last) {
+        std::vector<std::string> race(three.begin(), three.end() - 1);
+        race.push_back(std::move(last));
+        return race;
+    };
+    // Far from everything: it only brings the number of drawn gates where the fixture needs it.
+    // The crossings search sizes its grid by the number of lines (legs), and a grid of another
+    // size leaves the whole analysis to do: 2, 5, 10, 17 ... after the append.
+    const std::string far = entry(230, 20, 230, 24, 6.25);
+    // Twenty-one gates of a fifth of a cell on one spot stand on each other: 210 pairs.
+    const std::vector<std::string> heap(21, entry(60, 60, 60.2, 60));
+    const std::vector<std::string> heap20(heap.begin(), heap.end() - 1);
+    // 199 entries the map does not draw after the start pole, then 200.
+    std::vector<std::string> undrawn { three[0] };
+    undrawn.resize(200, "not a gate");
+    std::vector<std::string> undrawn200 = undrawn;
+    undrawn200.push_back("not a gate");
+    std::vector<std::string> row;
+    for (int i = 0; i < 16; ++i)
+        row.push_back(entry(10 + 10 * i, 200, 10 + 10 * i, 204));
+    const struct
+    {
+        const char *name;
+        std::vector<std::string> race;
+        std::vector<std::string> other;
+        MapList list;
+        std::string appended;
+        const HeightMap *ground;
+        // The texts the append brings and takes away, sorted; where the whole analysis is left
+        // to do, some of them.
+        std::vector<std::string> gained;
+        std::vector<std::string> lost;
+        bool extended = true;
+    } cases[] = {
+        { "the last gate no longer faces away", threeThen(gateFacing(120, 100, 110, 130, 6.25)), {},
+            MapList::Race, gateFacing(115, 130, 110, 160, 6.25), nullptr, {},
+            { "Race gate 3 faces away from the route" } },
+        { "the last gate faces away from its leg out", three, {}, MapList::Race,
+            gateFacing(110, 130, 100, 160, 6.25), nullptr,
+            { "Race gate 3 faces away from the route" }, {} },
+        { "the new gate faces away", three, {}, MapList::Race, gateAround(140, 100, 180, 6.25),
+            nullptr, { "Race gate 4 faces away from the route" }, {} },
+        { "the first race gate", {}, { entry(52, 48, 52, 52), far }, MapList::Race,
+            entry(50, 50, 55, 50), nullptr,
+            { "Race gate 1 crosses non-race gate 1",
+                "The race list does not begin with a start pole" },
+            {} },
+        { "the second race gate faces the first away", { gateAround(100, 100, 180, 1, startPole) },
+            { far, far }, MapList::Race, gateAround(120, 100, 0), nullptr,
+            { "Race gate 1 faces away from the route" }, {} },
+        { "gates crossing either side in the drawn order",
+            { gateFacing(10, 10, 30, 30, 1, startPole), gateFacing(30, 30, 50, 50),
+                gateFacing(50, 50, 60, 40) },
+            { entry(52, 42, 52, 58), entry(200, 200, 205, 200), entry(202, 198, 202, 202) },
+            MapList::Race, entry(45, 55, 55, 45), nullptr,
+            { "Race gate 3 crosses race gate 4", "Race gate 4 crosses non-race gate 1" }, {} },
+        { "the new leg crosses the route",
+            { entry(11, 9, 9, 11, 1, startPole), entry(29, 30, 31, 30), entry(31, 11, 29, 9) }, {},
+            MapList::Race, entry(11, 31, 9, 29), nullptr,
+            { "The route crosses itself: race gates 1 to 2 and race gates 3 to 4" },
+            { "Race gate 3 faces away from the route" } },
+        { "stacked on gates of both lists",
+            { three[0], gateAround(80, 60, 0), entry(60, 60, 64, 60) },
+            { entry(60.5, 60.5, 64.5, 60.5), far }, MapList::Race, entry(60.2, 60, 64.2, 60),
+            nullptr,
+            { "Race gate 3 stands on race gate 4", "Race gate 4 stands on non-race gate 1" }, {} },
+        { "a non-race gate stacked and crossing", { three[0], entry(60, 60, 64, 60) },
+            { entry(62, 58, 62, 62) }, MapList::Other, entry(60.5, 60.5, 64.5, 60.5), nullptr,
+            { "Non-race gate 1 crosses non-race gate 2", "Race gate 2 stands on non-race gate 2" },
+            {} },
+        { "off the ground and buried, before the non-race gate's", three,
+            { gateAround(100, 150, 0, 10), far }, MapList::Race, gateAround(140, 100, 0, 7), &hill,
+            { "Race gate 4 stands off the ground: left post 12 grey levels above the ground, "
+              "right post 12 grey levels above the ground",
+                "The leg of race gates 3 to 4 runs into the ground at 130, 100" },
+            {} },
+        { "a non-race gate off the ground", three, { gateAround(100, 150, 0, 10), far },
+            MapList::Other, gateAround(100, 170, 0, 8), &hill,
+            { "Non-race gate 3 stands off the ground: left post 28 grey levels above the ground, "
+              "right post 28 grey levels above the ground" },
+            {} },
+        { "a race gate not drawn, before the non-race one", three, { "x" }, MapList::Race, "y",
+            &hill, { "Race gate 4 is not drawn: its posts are not on the map" }, {} },
+        { "a start pole appended", three, {}, MapList::Race,
+            gateAround(140, 100, 0, 6.25, startPole), nullptr,
+            { "Race gate 4 is a start pole, but only the first race gate may be one" }, {} },
+        { "a start pole among the non-race gates", { three[0] }, { three[1] }, MapList::Other,
+            gateAround(200, 100, 0, 1, startPole), nullptr,
+            { "Non-race gate 2 is a start pole, but the start pole belongs first in the race "
+              "list" },
+            {} },
+        { "a kind up to its limit", undrawn, {}, MapList::Other, "z", nullptr,
+            { "Non-race gate 1 is not drawn: its posts are not on the map" }, {} },
+        { "a kind past its limit", undrawn200, {}, MapList::Race, "z", nullptr,
+            { "Not drawn: only the first 200 are listed" }, {}, false },
+        { "stacked pairs past the limit", { three[0] }, heap20, MapList::Other,
+            entry(60, 60, 60.2, 60), nullptr,
+            { "Non-race gate 16 stands on non-race gate 21",
+                "Stacked gates: only the first 200 are listed" },
+            { "Non-race gate 19 stands on non-race gate 20" }, false },
+        { "a kind that was past its limit", { three[0], "a", "b" }, heap, MapList::Race,
+            gateAround(200, 200, 0), nullptr, {}, {}, false },
+        { "the crossings grid made finer", {}, row, MapList::Other, entry(200, 100, 204, 100),
+            nullptr, {}, {}, false },
+        { "the route's grid made finer",
+            { three[0], three[1], three[2], gateAround(140, 100, 0, 6.25),
+                gateAround(160, 100, 0, 6.25) },
+            {}, MapList::Race, gateAround(180, 100, 0, 6.25), nullptr, {}, {}, false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto race = routeGates(c.race);
+        const auto other = routeGates(c.other);
+        auto raceAfter = race;
+        auto otherAfter = other;
+        (c.list == MapList::Race ? raceAfter : otherAfter)
+            .push_back(RouteGate::fromEntry(c.appended));
+        const RouteAnalysis before = analyseRoute({ race, other, c.ground });
+        const RouteInput input { raceAfter, otherAfter, c.ground };
+        const RouteAnalysis whole = analyseRoute(input);
+        // The fixture does what it is named for.
+        const std::vector<std::string> gained = textsBeyond(whole, before);
+        const std::vector<std::string> lost = textsBeyond(before, whole);
+        if (c.extended) {
+            EXPECT_EQ(gained, c.gained);
+            EXPECT_EQ(lost, c.lost);
+        } else {
+            EXPECT_TRUE(
+                std::includes(gained.begin(), gained.end(), c.gained.begin(), c.gained.end()))
+                << ::testing::PrintToString(gained);
+            EXPECT_TRUE(std::includes(lost.begin(), lost.end(), c.lost.begin(), c.lost.end()))
+                << ::testing::PrintToString(lost);
+        }
+
+        const std::optional<RouteAnalysis> extended = analyseAppend(before, input, c.list);
+        ASSERT_EQ(extended.has_value(), c.extended);
+        if (!extended)
+            continue;
+        EXPECT_EQ(extended->findings, whole.findings);
+        EXPECT_EQ(extended->profile, whole.profile);
+        // Taken back, the findings are those from before, in their places.
+        std::vector<RouteFinding> findings = before.findings;
+        std::optional<AppendedFindings> change
+            = appendFindings(findings, whole.profile, input, c.list);
+        ASSERT_TRUE(change);
+        EXPECT_EQ(findings, whole.findings);
+        takeBack(findings, *change);
+        EXPECT_EQ(findings, before.findings);
+    }
+}
+
+TEST(RouteAnalysis, FindingsAreListedInTheirOrderOfKindAndGates)
+{
+    // Both lists, each kind, pairs across the lists: the order an append merges by.
+    const HeightMap hill = flatGround({ { 130, 100 }, { 131, 100 } }, 120);
+    const auto race = routeGates({ gateAround(100, 100, 180, 3), "x", gateAround(140, 100, 0, 7),
+        entry(45, 55, 55, 45), entry(60, 60, 64, 60), gateAround(200, 100, 0, 1, startPole) });
+    const auto other = routeGates({ entry(52, 42, 52, 58), entry(60.5, 60.5, 64.5, 60.5), "y",
+        gateAround(120, 120, 0, 9, startPole), entry(50, 48, 50, 52) });
+    const RouteAnalysis a = analyseRoute({ race, other, &hill });
+    ASSERT_GT(a.findings.size(), 10u);
+    for (std::size_t i = 1; i < a.findings.size(); ++i) {
+        SCOPED_TRACE(a.findings[i].text);
+        EXPECT_TRUE(listedBefore(a.findings[i - 1], a.findings[i]));
+        EXPECT_FALSE(listedBefore(a.findings[i], a.findings[i - 1]));
+    }
 }
 
 // The grid must find exactly the crossings that comparing every pair finds.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,96 @@ TEST_F(RouteModelTest, NotesGiveEveryFindingOfAGate)
     state.lstOther.assign({ entry(118, 100, 122, 100) });
     EXPECT_EQ(model.notes({ MapList::Race, 1 }),
         "Race gate 2 faces away from the route\nRace gate 2 crosses non-race gate 1");
+}
+
+TEST_F(RouteModelTest, PlotsAndUndosFollowAsAFreshModelSeesThem)
+{
+    // A hill across the race route's way on flat ground at grey level 100.
+    for (int y = 0; y < HeightMap::side; ++y)
+        for (int x = 0; x < HeightMap::side; ++x)
+            ground.setGrey(x, y, x == 150 ? 140 : 100);
+    loaded = &ground;
+    groundChanged.emit();
+    state.lstRace.assign({ gateAround(100, 100, 0, 6.25, startPole), gateAround(120, 100, 0, 6.25),
+        gateAround(140, 100, 0, 6.25) });
+    state.lstOther.assign({ gateAround(120, 140, 0, 9), entry(200, 200, 205, 200) });
+    model.findings();
+    // The list as it was before the last Plot, as Undo gives it back.
+    std::vector<std::string> kept;
+    const auto plot = [&](MapList list, std::string entry) {
+        kept = gateList(state, list).entries();
+        gateList(state, list).append(std::move(entry));
+    };
+    const auto undo = [&](MapList list) { gateList(state, list).assign(kept); };
+    const struct
+    {
+        const char *name;
+        std::function<void()> change;
+        bool read = true;
+    } steps[] = {
+        { "a race gate over the hill, off the ground",
+            [&] { plot(MapList::Race, gateAround(160, 100, 0, 8)); } },
+        { "its Undo", [&] { undo(MapList::Race); } },
+        { "a race gate turned round",
+            [&] { plot(MapList::Race, gateAround(160, 100, 180, 6.25)); } },
+        { "a non-race gate across another",
+            [&] { plot(MapList::Other, entry(202, 198, 202, 202)); } },
+        { "a non-race gate stacked on a race gate",
+            [&] { plot(MapList::Other, gateAround(120.2, 100, 0, 6.25)); } },
+        { "its Undo, unread", [&] { undo(MapList::Other); }, false },
+        { "then the Plot again", [&] { plot(MapList::Other, gateAround(120.2, 100, 0, 6.25)); } },
+        { "the last race gate dropped", [&] { state.lstRace.remove(state.lstRace.size() - 1); } },
+        { "two Plots unread", [&] { plot(MapList::Race, gateAround(170, 110, 0, 6.25)); }, false },
+        { "and the second read",
+            [&] { plot(MapList::Race, gateFacing(150, 130, 120, 100, 6.25, startPole)); } },
+        { "a Plot and its Undo unread", [&] { plot(MapList::Other, "not a gate"); }, false },
+        { "and the Undo read", [&] { undo(MapList::Other); } },
+        { "a gate not drawn", [&] { plot(MapList::Race, "not a gate"); } },
+        { "a gate put in before the last",
+            [&] { state.lstRace.insert(1, gateAround(90, 90, 0)); } },
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        if (!step.read)
+            continue;
+        RouteModel fresh(state, [this] { return loaded; });
+        EXPECT_EQ(model.findings(), fresh.findings());
+        EXPECT_EQ(model.profile(), fresh.profile());
+        EXPECT_EQ(model.markedGates(), fresh.markedGates());
+        for (const MapList list : { MapList::Race, MapList::Other }) {
+            for (int i = 0; i < gateList(state, list).size(); ++i) {
+                const GateRef gate { list, i };
+                EXPECT_EQ(model.marked(gate), fresh.marked(gate));
+                EXPECT_EQ(model.notes(gate), fresh.notes(gate));
+            }
+        }
+    }
+    EXPECT_FALSE(model.findings().empty());
+}
+
+TEST_F(RouteModelTest, ANonRaceGateAppendedKeepsTheVeryProfile)
+{
+    state.lstRace.assign({ pole, facingAway, along });
+    state.lstOther.assign({ gateAround(10, 10, 0), gateAround(10, 40, 0) });
+    const std::shared_ptr<const ElevationProfile> before = model.sharedProfile();
+    state.lstOther.append(gateAround(30, 10, 0));
+    EXPECT_EQ(model.sharedProfile(), before);
+    state.lstRace.append(gateAround(160, 100, 0));
+    EXPECT_NE(model.sharedProfile(), before);
+    EXPECT_EQ(model.findings(), fresh());
+}
+
+TEST_F(RouteModelTest, AGateAppendedAndDroppedUnreadIsNoChange)
+{
+    state.lstRace.assign({ pole, facingAway, along });
+    model.findings();
+    const auto generation = model.generation();
+    state.lstRace.append(gateAround(160, 100, 180));
+    state.lstRace.remove(3);
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(model.findings(), fresh());
+    EXPECT_EQ(model.generation(), generation);
 }
 
 TEST(RouteModel, EndsItsSubscriptionsWithItself)
