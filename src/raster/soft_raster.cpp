@@ -10,6 +10,10 @@
 #include <limits>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace orvanel {
 
 namespace {
@@ -342,12 +346,107 @@ std::vector<SpriteSpan> spriteSpans(const Sprite &sprite)
     return spans;
 }
 
+namespace {
+
+// Source over, premultiplied, of a pixel that is not clear: each channel keeps
+// (255 - alpha)/255 of what lies under it, red and blue side by side in one word. An opaque
+// pixel so becomes itself.
+std::uint32_t blendPixel(std::uint32_t src, std::uint32_t under)
+{
+    const std::uint32_t keep = 255 - (src >> 24);
+    std::uint32_t redBlue = (under & 0xff00ffu) * keep + 0x800080u;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
+    std::uint32_t green = ((under >> 8) & 0xffu) * keep + 0x80u;
+    green = ((green + (green >> 8)) >> 8) & 0xffu;
+    return 0xff000000u | ((src & 0xffffffu) + (redBlue | (green << 8)));
+}
+
+#if defined(__SSE2__)
+// blendPixel of four pixels side by side, those that are clear left as they were. Each channel
+// is worked in 16 bits, where (under * keep + 128) stays below 65536, and the sum with the
+// source is taken in 32 bits as blendPixel takes it.
+__m128i blendFour(__m128i src, __m128i under)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alpha = _mm_srli_epi32(src, 24);
+    __m128i keep = _mm_sub_epi32(_mm_set1_epi32(255), alpha);
+    keep = _mm_or_si128(keep, _mm_slli_epi32(keep, 16));
+    const __m128i half = _mm_set1_epi16(0x80);
+    const auto scaled = [&](__m128i channels, __m128i by) {
+        const __m128i t = _mm_add_epi16(_mm_mullo_epi16(channels, by), half);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    const __m128i low = scaled(_mm_unpacklo_epi8(under, zero), _mm_unpacklo_epi32(keep, keep));
+    const __m128i high = scaled(_mm_unpackhi_epi8(under, zero), _mm_unpackhi_epi32(keep, keep));
+    const __m128i colour = _mm_set1_epi32(0xffffff);
+    const __m128i kept = _mm_and_si128(_mm_packus_epi16(low, high), colour);
+    const __m128i blended = _mm_or_si128(_mm_add_epi32(_mm_and_si128(src, colour), kept),
+        _mm_set1_epi32(static_cast<int>(0xff000000u)));
+    const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
+    return _mm_or_si128(_mm_and_si128(clear, under), _mm_andnot_si128(clear, blended));
+}
+#endif
+
+} // namespace
+
+SpriteBlocks spriteBlocks(const Sprite &sprite)
+{
+    SpriteBlocks found;
+#if defined(__SSE2__)
+    for (int row = 0; row < sprite.height; ++row) {
+        found.firstBlock.push_back(static_cast<int>(found.blocks.size()));
+        const std::uint32_t *line = sprite.pixels + row * sprite.stride;
+        for (int column = 0, end = 0; column < sprite.width; ++column) {
+            if (column < end || (line[column] >> 24) == 0)
+                continue;
+            const int begin = std::min(column, sprite.width - 4);
+            if (begin < end || begin < 0)
+                return {};
+            found.blocks.push_back(begin);
+            end = begin + 4;
+        }
+    }
+    found.firstBlock.push_back(static_cast<int>(found.blocks.size()));
+#else
+    static_cast<void>(sprite);
+#endif
+    return found;
+}
+
+Sprite withBlocks(Sprite sprite, const SpriteBlocks &blocks)
+{
+    if (!blocks.firstBlock.empty()) {
+        sprite.blocks = blocks.blocks.data();
+        sprite.firstBlock = blocks.firstBlock.data();
+    }
+    return sprite;
+}
+
 void blendSprite(PixelRows rows, const Sprite &sprite, int x, int y, const PixelArea &area)
 {
     const int left = std::max({ x, area.left, 0 });
     const int right = std::min({ x + sprite.width, area.right, rows.width });
     const int top = std::max({ y, area.top, 0 });
     const int bottom = std::min({ y + sprite.height, area.bottom, rows.height });
+    if (left >= right)
+        return;
+#if defined(__SSE2__)
+    if (sprite.blocks && sprite.firstBlock && left == x && right == x + sprite.width) {
+        for (int row = top; row < bottom; ++row) {
+            std::uint32_t *line = rows.pixels + row * rows.stride + x;
+            const std::uint32_t *over = sprite.pixels + (row - y) * sprite.stride;
+            const int *first = sprite.firstBlock + (row - y);
+            for (const int *block = sprite.blocks + first[0]; block != sprite.blocks + first[1];
+                 ++block) {
+                const __m128i src
+                    = _mm_loadu_si128(reinterpret_cast<const __m128i *>(over + *block));
+                auto *at = reinterpret_cast<__m128i *>(line + *block);
+                _mm_storeu_si128(at, blendFour(src, _mm_loadu_si128(at)));
+            }
+        }
+        return;
+    }
+#endif
     for (int row = top; row < bottom; ++row) {
         std::uint32_t *line = rows.pixels + row * rows.stride;
         const std::uint32_t *over = sprite.pixels + (row - y) * sprite.stride;
@@ -363,19 +462,7 @@ void blendSprite(PixelRows rows, const Sprite &sprite, int x, int y, const Pixel
             const unsigned alpha = src >> 24;
             if (alpha == 0)
                 continue;
-            if (alpha == 255) {
-                line[column] = src;
-                continue;
-            }
-            // Source over, premultiplied: each channel keeps (255 - alpha)/255 of what lies
-            // under it, red and blue side by side in one word.
-            const std::uint32_t under = line[column];
-            const std::uint32_t keep = 255 - alpha;
-            std::uint32_t redBlue = (under & 0xff00ffu) * keep + 0x800080u;
-            redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
-            std::uint32_t green = ((under >> 8) & 0xffu) * keep + 0x80u;
-            green = ((green + (green >> 8)) >> 8) & 0xffu;
-            line[column] = 0xff000000u | ((src & 0xffffffu) + (redBlue | (green << 8)));
+            line[column] = alpha == 255 ? src : blendPixel(src, line[column]);
         }
     }
 }

@@ -86,6 +86,12 @@ struct Sprite
     // Where known, a span of opaque pixels in each row, that lines drawn before it may leave
     // alone.
     const SpriteSpan *opaque = nullptr;
+    // Where known, each row's blocks of four pixels that hold all its pixels that are not
+    // clear, apart and inside the row, by the column each begins at: row r's are
+    // blocks[firstBlock[r]] up to blocks[firstBlock[r + 1]]. A sprite laid whole is then
+    // blended four pixels at a time, and the clear middle of a ring costs nothing.
+    const int *blocks = nullptr;
+    const int *firstBlock = nullptr;
 };
 
 // The span of each of the sprite's rows, an empty one where the whole row is clear.
@@ -93,6 +99,18 @@ std::vector<SpriteSpan> spriteSpans(const Sprite &sprite);
 // The longest run of opaque pixels in each of the sprite's rows, an empty one where there is
 // none.
 std::vector<SpriteSpan> opaqueSpans(const Sprite &sprite);
+
+// The blocks of every row of a sprite, worked out once for a sprite laid many times; none
+// where the machine blends a pixel at a time, or where a row's blocks would not fit apart.
+struct SpriteBlocks
+{
+    std::vector<int> blocks;
+    // One a row and one past the last; empty where there are no blocks.
+    std::vector<int> firstBlock;
+};
+SpriteBlocks spriteBlocks(const Sprite &sprite);
+// The sprite with these blocks of its pixels, which must stay as long as it is laid.
+Sprite withBlocks(Sprite sprite, const SpriteBlocks &blocks);
 
 // A rectangle of pixels, right and bottom outside it; all of them by default.
 struct PixelArea
@@ -104,7 +122,7 @@ struct PixelArea
 };
 
 // The sprite laid over the rows with its top-left corner at (x, y); only its part inside the
-// area.
+// area. Its blocks, where it has them, give the same pixels as blending each pixel by itself.
 void blendSprite(PixelRows rows, const Sprite &sprite, int x, int y, const PixelArea &area = {});
 
 } // namespace orvanel

@@ -271,8 +271,14 @@ void MapCanvas::paintEvent(QPaintEvent *)
         corners.reserve(m_marksNow.size());
         for (const QPoint &at : m_marksNow)
             corners.push_back({ at.x(), at.y() });
+        if (m_markBlocksOf != sprite->cacheKey()) {
+            m_markBlocks = spriteBlocks(spriteOf(*sprite));
+            m_markBlocksOf = sprite->cacheKey();
+        }
         blitInBands(painter,
-            imageOf(m_layers.marked(spriteOf(*sprite), std::move(corners)), QImage::Format_RGB32));
+            imageOf(
+                m_layers.marked(withBlocks(spriteOf(*sprite), m_markBlocks), std::move(corners)),
+                QImage::Format_RGB32));
     } else {
         if (devicePixelRatioF() == 1)
             blitInBands(painter, m_layer);

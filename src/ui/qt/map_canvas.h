@@ -115,6 +115,9 @@ private:
     QImage m_layer;
     MarkPlaces m_markPlaces;
     std::vector<QPoint> m_marksNow;
+    // The blocks of the kept marks' ring, worked out again only when another ring comes.
+    qint64 m_markBlocksOf = 0;
+    SpriteBlocks m_markBlocks;
     // The height map at each zoom it has been painted at, until the next one is loaded.
     std::array<QImage, MapZoom::maxZoom + 1> m_scaledGround;
     int m_scaledGeneration = -1;

@@ -139,8 +139,9 @@ Sprite ProfileView::dot(double x, double y, qreal ratio)
         image.setDevicePixelRatio(ratio);
         kept.spans = spriteSpans(spriteOf(image));
         kept.opaque = opaqueSpans(spriteOf(image));
+        kept.blocks = spriteBlocks(spriteOf(image));
     }
-    Sprite sprite = spriteOf(image);
+    Sprite sprite = withBlocks(spriteOf(image), kept.blocks);
     sprite.spans = kept.spans.data();
     sprite.opaque = kept.opaque.data();
     return sprite;

@@ -83,6 +83,7 @@ private:
         QImage image;
         std::vector<SpriteSpan> spans;
         std::vector<SpriteSpan> opaque;
+        SpriteBlocks blocks;
     };
     std::array<Dot, dotPhases * dotPhases> m_dots;
     qreal m_dotRatio = 0;
