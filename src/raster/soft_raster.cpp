@@ -432,6 +432,7 @@ void blendSprite(PixelRows rows, const Sprite &sprite, int x, int y, const Pixel
         return;
 #if defined(__SSE2__)
     if (sprite.blocks && sprite.firstBlock && left == x && right == x + sprite.width) {
+        // Laid whole across: no block is cut.
         for (int row = top; row < bottom; ++row) {
             std::uint32_t *line = rows.pixels + row * rows.stride + x;
             const std::uint32_t *over = sprite.pixels + (row - y) * sprite.stride;
@@ -442,6 +443,31 @@ void blendSprite(PixelRows rows, const Sprite &sprite, int x, int y, const Pixel
                     = _mm_loadu_si128(reinterpret_cast<const __m128i *>(over + *block));
                 auto *at = reinterpret_cast<__m128i *>(line + *block);
                 _mm_storeu_si128(at, blendFour(src, _mm_loadu_si128(at)));
+            }
+        }
+        return;
+    }
+    if (sprite.blocks && sprite.firstBlock) {
+        for (int row = top; row < bottom; ++row) {
+            std::uint32_t *line = rows.pixels + row * rows.stride;
+            const std::uint32_t *over = sprite.pixels + (row - y) * sprite.stride;
+            const int *first = sprite.firstBlock + (row - y);
+            for (const int *block = sprite.blocks + first[0]; block != sprite.blocks + first[1];
+                 ++block) {
+                const int begin = *block;
+                if (x + begin >= left && x + begin + 4 <= right) {
+                    const __m128i src
+                        = _mm_loadu_si128(reinterpret_cast<const __m128i *>(over + begin));
+                    auto *at = reinterpret_cast<__m128i *>(line + x + begin);
+                    _mm_storeu_si128(at, blendFour(src, _mm_loadu_si128(at)));
+                    continue;
+                }
+                // A block the cut goes through, pixel by pixel.
+                const int end = std::min(begin + 4, right - x);
+                for (int column = std::max(begin, left - x); column < end; ++column) {
+                    if ((over[column] >> 24) != 0)
+                        line[x + column] = blendPixel(over[column], line[x + column]);
+                }
             }
         }
         return;
