@@ -431,14 +431,19 @@ void blendSprite(PixelRows rows, const Sprite &sprite, int x, int y, const Pixel
     if (left >= right)
         return;
 #if defined(__SSE2__)
-    if (sprite.blocks && sprite.firstBlock && left == x && right == x + sprite.width) {
+    // Held apart from the sprite: the stores of whole blocks may alias anything.
+    const int *const blocks = sprite.blocks;
+    const int *const firstBlock = sprite.firstBlock;
+    const std::uint32_t *const pixels = sprite.pixels;
+    const std::ptrdiff_t stride = sprite.stride;
+    if (blocks && firstBlock && left == x && right == x + sprite.width) {
         // Laid whole across: no block is cut.
         for (int row = top; row < bottom; ++row) {
             std::uint32_t *line = rows.pixels + row * rows.stride + x;
-            const std::uint32_t *over = sprite.pixels + (row - y) * sprite.stride;
-            const int *first = sprite.firstBlock + (row - y);
-            for (const int *block = sprite.blocks + first[0]; block != sprite.blocks + first[1];
-                 ++block) {
+            const std::uint32_t *over = pixels + (row - y) * stride;
+            const int *block = blocks + firstBlock[row - y];
+            const int *const last = blocks + firstBlock[row - y + 1];
+            for (; block != last; ++block) {
                 const __m128i src
                     = _mm_loadu_si128(reinterpret_cast<const __m128i *>(over + *block));
                 auto *at = reinterpret_cast<__m128i *>(line + *block);
@@ -447,13 +452,13 @@ void blendSprite(PixelRows rows, const Sprite &sprite, int x, int y, const Pixel
         }
         return;
     }
-    if (sprite.blocks && sprite.firstBlock) {
+    if (blocks && firstBlock) {
         for (int row = top; row < bottom; ++row) {
             std::uint32_t *line = rows.pixels + row * rows.stride;
-            const std::uint32_t *over = sprite.pixels + (row - y) * sprite.stride;
-            const int *first = sprite.firstBlock + (row - y);
-            for (const int *block = sprite.blocks + first[0]; block != sprite.blocks + first[1];
-                 ++block) {
+            const std::uint32_t *over = pixels + (row - y) * stride;
+            const int *block = blocks + firstBlock[row - y];
+            const int *const last = blocks + firstBlock[row - y + 1];
+            for (; block != last; ++block) {
                 const int begin = *block;
                 if (x + begin >= left && x + begin + 4 <= right) {
                     const __m128i src
