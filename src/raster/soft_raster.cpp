@@ -362,27 +362,25 @@ std::uint32_t blendPixel(std::uint32_t src, std::uint32_t under)
 }
 
 #if defined(__SSE2__)
-// blendPixel of four pixels side by side, those that are clear left as they were. Each channel
-// is worked in 16 bits, where (under * keep + 128) stays below 65536, and the sum with the
-// source is taken in 32 bits as blendPixel takes it.
-__m128i blendFour(__m128i src, __m128i under)
+// blendPixel of the block's four pixels over those under it, its clear ones left as they were.
+// Each channel is worked in 16 bits, where (under * keep + 128) stays below 65536, and the sum
+// with the source is taken in 32 bits as blendPixel takes it.
+__m128i blendFour(const SpriteBlock &block, __m128i under)
 {
     const __m128i zero = _mm_setzero_si128();
-    const __m128i alpha = _mm_srli_epi32(src, 24);
-    __m128i keep = _mm_sub_epi32(_mm_set1_epi32(255), alpha);
-    keep = _mm_or_si128(keep, _mm_slli_epi32(keep, 16));
     const __m128i half = _mm_set1_epi16(0x80);
-    const auto scaled = [&](__m128i channels, __m128i by) {
+    const auto scaled = [&](__m128i channels, const std::uint16_t *keep) {
+        const __m128i by = _mm_load_si128(reinterpret_cast<const __m128i *>(keep));
         const __m128i t = _mm_add_epi16(_mm_mullo_epi16(channels, by), half);
         return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
     };
-    const __m128i low = scaled(_mm_unpacklo_epi8(under, zero), _mm_unpacklo_epi32(keep, keep));
-    const __m128i high = scaled(_mm_unpackhi_epi8(under, zero), _mm_unpackhi_epi32(keep, keep));
-    const __m128i colour = _mm_set1_epi32(0xffffff);
-    const __m128i kept = _mm_and_si128(_mm_packus_epi16(low, high), colour);
-    const __m128i blended = _mm_or_si128(_mm_add_epi32(_mm_and_si128(src, colour), kept),
-        _mm_set1_epi32(static_cast<int>(0xff000000u)));
-    const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
+    const __m128i low = scaled(_mm_unpacklo_epi8(under, zero), block.keep);
+    const __m128i high = scaled(_mm_unpackhi_epi8(under, zero), block.keep + 8);
+    const __m128i kept = _mm_and_si128(_mm_packus_epi16(low, high), _mm_set1_epi32(0xffffff));
+    const __m128i colour = _mm_load_si128(reinterpret_cast<const __m128i *>(block.colour));
+    const __m128i blended
+        = _mm_or_si128(_mm_add_epi32(colour, kept), _mm_set1_epi32(static_cast<int>(0xff000000u)));
+    const __m128i clear = _mm_load_si128(reinterpret_cast<const __m128i *>(block.clear));
     return _mm_or_si128(_mm_and_si128(clear, under), _mm_andnot_si128(clear, blended));
 }
 #endif
@@ -402,7 +400,15 @@ SpriteBlocks spriteBlocks(const Sprite &sprite)
             const int begin = std::min(column, sprite.width - 4);
             if (begin < end || begin < 0)
                 return {};
-            found.blocks.push_back(begin);
+            SpriteBlock &block = found.blocks.emplace_back();
+            block.column = begin;
+            for (int i = 0; i < 4; ++i) {
+                const std::uint32_t pixel = line[begin + i];
+                const auto keep = static_cast<std::uint16_t>(255 - (pixel >> 24));
+                std::fill_n(block.keep + 4 * i, 4, keep);
+                block.colour[i] = pixel & 0xffffffu;
+                block.clear[i] = (pixel >> 24) == 0 ? 0xffffffffu : 0;
+            }
             end = begin + 4;
         }
     }
@@ -432,7 +438,7 @@ void blendSprite(PixelRows rows, const Sprite &sprite, int x, int y, const Pixel
         return;
 #if defined(__SSE2__)
     // Held apart from the sprite: the stores of whole blocks may alias anything.
-    const int *const blocks = sprite.blocks;
+    const SpriteBlock *const blocks = sprite.blocks;
     const int *const firstBlock = sprite.firstBlock;
     const std::uint32_t *const pixels = sprite.pixels;
     const std::ptrdiff_t stride = sprite.stride;
@@ -440,14 +446,11 @@ void blendSprite(PixelRows rows, const Sprite &sprite, int x, int y, const Pixel
         // Laid whole across: no block is cut.
         for (int row = top; row < bottom; ++row) {
             std::uint32_t *line = rows.pixels + row * rows.stride + x;
-            const std::uint32_t *over = pixels + (row - y) * stride;
-            const int *block = blocks + firstBlock[row - y];
-            const int *const last = blocks + firstBlock[row - y + 1];
+            const SpriteBlock *block = blocks + firstBlock[row - y];
+            const SpriteBlock *const last = blocks + firstBlock[row - y + 1];
             for (; block != last; ++block) {
-                const __m128i src
-                    = _mm_loadu_si128(reinterpret_cast<const __m128i *>(over + *block));
-                auto *at = reinterpret_cast<__m128i *>(line + *block);
-                _mm_storeu_si128(at, blendFour(src, _mm_loadu_si128(at)));
+                auto *at = reinterpret_cast<__m128i *>(line + block->column);
+                _mm_storeu_si128(at, blendFour(*block, _mm_loadu_si128(at)));
             }
         }
         return;
@@ -456,15 +459,13 @@ void blendSprite(PixelRows rows, const Sprite &sprite, int x, int y, const Pixel
         for (int row = top; row < bottom; ++row) {
             std::uint32_t *line = rows.pixels + row * rows.stride;
             const std::uint32_t *over = pixels + (row - y) * stride;
-            const int *block = blocks + firstBlock[row - y];
-            const int *const last = blocks + firstBlock[row - y + 1];
+            const SpriteBlock *block = blocks + firstBlock[row - y];
+            const SpriteBlock *const last = blocks + firstBlock[row - y + 1];
             for (; block != last; ++block) {
-                const int begin = *block;
+                const int begin = block->column;
                 if (x + begin >= left && x + begin + 4 <= right) {
-                    const __m128i src
-                        = _mm_loadu_si128(reinterpret_cast<const __m128i *>(over + begin));
                     auto *at = reinterpret_cast<__m128i *>(line + x + begin);
-                    _mm_storeu_si128(at, blendFour(src, _mm_loadu_si128(at)));
+                    _mm_storeu_si128(at, blendFour(*block, _mm_loadu_si128(at)));
                     continue;
                 }
                 // A block the cut goes through, pixel by pixel.

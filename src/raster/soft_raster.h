@@ -87,10 +87,10 @@ struct Sprite
     // alone.
     const SpriteSpan *opaque = nullptr;
     // Where known, each row's blocks of four pixels that hold all its pixels that are not
-    // clear, apart and inside the row, by the column each begins at: row r's are
-    // blocks[firstBlock[r]] up to blocks[firstBlock[r + 1]]. A sprite laid whole is then
-    // blended four pixels at a time, and the clear middle of a ring costs nothing.
-    const int *blocks = nullptr;
+    // clear, apart and inside the row, from left to right: row r's are blocks[firstBlock[r]]
+    // up to blocks[firstBlock[r + 1]]. A sprite is then blended four pixels at a time, and the
+    // clear middle of a ring costs nothing.
+    const struct SpriteBlock *blocks = nullptr;
     const int *firstBlock = nullptr;
 };
 
@@ -100,16 +100,27 @@ std::vector<SpriteSpan> spriteSpans(const Sprite &sprite);
 // none.
 std::vector<SpriteSpan> opaqueSpans(const Sprite &sprite);
 
+// Four pixels of a sprite's row from a column on, made ready to blend: the amount each keeps
+// of what lies under it in each of its channels, its colour, and which are clear.
+struct alignas(16) SpriteBlock
+{
+    std::uint16_t keep[16] {};
+    std::uint32_t colour[4] {};
+    std::uint32_t clear[4] {};
+    int column = 0;
+};
+
 // The blocks of every row of a sprite, worked out once for a sprite laid many times; none
 // where the machine blends a pixel at a time, or where a row's blocks would not fit apart.
 struct SpriteBlocks
 {
-    std::vector<int> blocks;
+    std::vector<SpriteBlock> blocks;
     // One a row and one past the last; empty where there are no blocks.
     std::vector<int> firstBlock;
 };
 SpriteBlocks spriteBlocks(const Sprite &sprite);
-// The sprite with these blocks of its pixels, which must stay as long as it is laid.
+// The sprite with the blocks made of its pixels as they are now, which must stay as long as
+// it is laid.
 Sprite withBlocks(Sprite sprite, const SpriteBlocks &blocks);
 
 // A rectangle of pixels, right and bottom outside it; all of them by default.

@@ -200,7 +200,7 @@ TEST(SpriteBlocks, TheRingBlendsAsPixelByPixel)
     // Its middle is clear and has no block where blocks are made.
     for (std::size_t row = 0; row + 1 < mark.blocks.firstBlock.size(); ++row) {
         for (int k = mark.blocks.firstBlock[row]; k < mark.blocks.firstBlock[row + 1]; ++k) {
-            const int begin = mark.blocks.blocks[static_cast<std::size_t>(k)];
+            const int begin = mark.blocks.blocks[static_cast<std::size_t>(k)].column;
             EXPECT_TRUE(begin + 4 <= 8 || begin >= 14 || row < 8 || row >= 14) << row;
         }
     }
@@ -236,7 +236,8 @@ TEST(SpriteBlocks, EveryAlphaOverEveryBackgroundBlendsAsPixelByPixel)
     if (!sprite.blocks.firstBlock.empty()) {
         EXPECT_EQ(sprite.blocks.blocks.size(), 4 * 50 + 7);
         // The single pixel's block.
-        EXPECT_EQ(sprite.blocks.blocks[static_cast<std::size_t>(sprite.blocks.firstBlock[5])], 12);
+        EXPECT_EQ(
+            sprite.blocks.blocks[static_cast<std::size_t>(sprite.blocks.firstBlock[5])].column, 12);
     }
 }
 
@@ -251,7 +252,9 @@ TEST(SpriteBlocks, BlocksStayInsideTheRowAndApart)
     EXPECT_TRUE(crowded.blocks.firstBlock.empty());
     const KeptSprite fits(6, 2, { 0, 0xff000000u, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x80000000u });
     if (!fits.blocks.firstBlock.empty()) {
-        EXPECT_EQ(fits.blocks.blocks, (std::vector<int> { 1, 2 }));
+        ASSERT_EQ(fits.blocks.blocks.size(), 2u);
+        EXPECT_EQ(fits.blocks.blocks[0].column, 1);
+        EXPECT_EQ(fits.blocks.blocks[1].column, 2);
         EXPECT_EQ(fits.blocks.firstBlock, (std::vector<int> { 0, 1, 2 }));
     }
     expectSamePixels(narrow);
