@@ -63,11 +63,18 @@ std::optional<AppendedFindings> appendFindings(std::vector<RouteFinding> &findin
     // A kind without its note listed all it found, its searches run to their end (they stop
     // only past the limit): with what the gate adds and takes away still within the limit, the
     // whole analysis lists exactly those. A note anywhere leaves the whole analysis to do.
+    // The findings are listed kind by kind, a kind's note last of it: each kind's block is
+    // found by its ends, and its note, if any, is its last.
     std::array<std::size_t, kindCount> count {};
-    for (const RouteFinding &finding : findings) {
-        if (finding.gates.empty())
+    auto from = findings.begin();
+    while (from != findings.end()) {
+        const FindingKind kind = from->kind;
+        const auto to = std::partition_point(
+            from, findings.end(), [kind](const RouteFinding &f) { return f.kind == kind; });
+        if ((to - 1)->gates.empty())
             return std::nullopt;
-        ++count[kindIndex(finding.kind)];
+        count[kindIndex(kind)] += static_cast<std::size_t>(to - from);
+        from = to;
     }
 
     std::vector<RouteFinding> added;
