@@ -25,18 +25,6 @@ struct Picture : TestPicture
     { }
 };
 
-// Where two pictures first differ, for the failure message; empty when they are the same.
-std::string firstDifference(const Picture &a, const Picture &b)
-{
-    for (int y = 0; y < a.height; ++y) {
-        for (int x = 0; x < a.width; ++x) {
-            if (a.at(x, y) != b.at(x, y))
-                return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
-        }
-    }
-    return {};
-}
-
 // The map's line drawer as it was before the spans: every pixel of Bresenham's steps checked
 // against the picture and the area. The reference the spans must keep, pixel for pixel.
 void referenceLines(Picture &picture, const std::vector<PixelLine> &lines, std::uint32_t colour,

@@ -141,17 +141,6 @@ struct Picture : TestPicture
     }
 };
 
-std::string firstDifference(const Picture &a, const Picture &b)
-{
-    for (int y = 0; y < a.height; ++y) {
-        for (int x = 0; x < a.width; ++x) {
-            if (a.at(x, y) != b.at(x, y))
-                return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
-        }
-    }
-    return {};
-}
-
 struct Line
 {
     PixelPoint a;

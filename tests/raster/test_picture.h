@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace orvanel {
@@ -26,5 +27,18 @@ struct TestPicture
     PixelRows rows() { return { pixels.data(), width, height, width }; }
     std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
 };
+
+// Where two pictures of one size first differ, for a failure message; empty when they are the
+// same.
+inline std::string firstDifference(const TestPicture &a, const TestPicture &b)
+{
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            if (a.at(x, y) != b.at(x, y))
+                return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        }
+    }
+    return {};
+}
 
 } // namespace orvanel

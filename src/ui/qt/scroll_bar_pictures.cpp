@@ -27,7 +27,7 @@ void ScrollBarPictures::drawComplexControl(ComplexControl control,
         return;
     }
     const qreal ratio = painter->device()->devicePixelRatio();
-    const Look look { bar->rect, static_cast<int>(bar->state), bar->direction,
+    const Look look { baseStyle(), bar->rect, static_cast<int>(bar->state), bar->direction,
         bar->palette.cacheKey(), bar->orientation, bar->minimum, bar->maximum, bar->sliderPosition,
         bar->sliderValue, bar->pageStep, bar->singleStep, bar->upsideDown,
         static_cast<int>(bar->subControls), static_cast<int>(bar->activeSubControls), ratio };

@@ -35,6 +35,7 @@ private:
     // Everything of the style's option that the bar's pixels depend on.
     struct Look
     {
+        const QStyle *style = nullptr; // the application's, which may change
         QRect rect;
         int state = 0;
         int direction = 0;
