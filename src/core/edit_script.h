@@ -120,4 +120,48 @@ std::vector<EditRun> editScript(
     return runs;
 }
 
+// The runs of an edit known already, in the form editScript gives them: the places of the
+// removed items in the old sequence and of the inserted ones in the new one, each ascending,
+// every other item kept in its order. Works in the number of edits, not of items.
+inline std::vector<EditRun> editRuns(std::span<const std::size_t> removed,
+    std::span<const std::size_t> inserted, std::size_t fromSize, std::size_t toSize)
+{
+    using Kind = EditRun::Kind;
+    std::vector<EditRun> runs;
+    const auto push = [&runs](Kind kind, std::size_t count) {
+        if (count == 0)
+            return;
+        if (!runs.empty() && runs.back().kind == kind)
+            runs.back().count += count;
+        else
+            runs.push_back({ kind, count });
+    };
+    std::size_t from = 0;
+    std::size_t to = 0;
+    std::size_t r = 0;
+    std::size_t i = 0;
+    while (from < fromSize || to < toSize) {
+        const std::size_t nextRemoved = r < removed.size() ? removed[r] : fromSize;
+        const std::size_t nextInserted = i < inserted.size() ? inserted[i] : toSize;
+        const std::size_t kept = std::min(nextRemoved - from, nextInserted - to);
+        push(Kind::Keep, kept);
+        from += kept;
+        to += kept;
+        // Removals and insertions between two kept stretches pair up as replacements.
+        std::size_t gone = 0;
+        for (; r < removed.size() && removed[r] == from; ++r, ++from)
+            ++gone;
+        std::size_t added = 0;
+        for (; i < inserted.size() && inserted[i] == to; ++i, ++to)
+            ++added;
+        if (kept == 0 && gone == 0 && added == 0)
+            break; // places past the ends: no edit of these sizes
+        const std::size_t paired = std::min(gone, added);
+        push(Kind::Replace, paired);
+        push(Kind::Remove, gone - paired);
+        push(Kind::Insert, added - paired);
+    }
+    return runs;
+}
+
 } // namespace orvanel

@@ -122,7 +122,17 @@ std::optional<ElevationProfile> ElevationProfile::appended(
     }
 
     // The same steps the whole profile takes for its last gate, in the same order.
-    ElevationProfile profile = *this;
+    // A copy with room for the new gate, leg and samples, so that none is copied twice. Every
+    // member, as the copy would take it.
+    ElevationProfile profile;
+    profile.m_gates.reserve(m_gates.size() + 1);
+    profile.m_gates = m_gates;
+    profile.m_legs.reserve(m_legs.size() + 1);
+    profile.m_legs = m_legs;
+    profile.m_ground.reserve(m_ground.size() + (ground ? samplesAfterStart(length) + 1 : 0));
+    profile.m_ground = m_ground;
+    profile.m_bottom = m_bottom;
+    profile.m_top = m_top;
     const std::size_t from = profile.m_gates.size() - 1;
     profile.m_legs.push_back({ from, from + 1, length, std::nullopt, std::nullopt, std::nullopt });
     std::optional<double> elevation = race[index].elevation;
@@ -190,8 +200,12 @@ void ElevationProfile::sampleLeg(ProfileLeg &leg, const HeightMap &ground, std::
     m_top = std::max(m_top, highestGrey / 16.0);
 
     if (groupSize == 1) {
+        // Written in place: a plain loop without a check of room each sample.
+        const std::size_t first = m_ground.size();
+        m_ground.resize(first + count + 1);
+        ProfilePoint *points = m_ground.data() + first;
         for (std::size_t j = 0; j <= count; ++j)
-            m_ground.push_back({ startX + static_cast<double>(j) * sampleStep, greys[j] / 16.0 });
+            points[j] = { startX + static_cast<double>(j) * sampleStep, greys[j] / 16.0 };
     } else {
         std::size_t group = inGroup;
         double highest = groupTop;

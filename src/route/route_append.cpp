@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -62,11 +63,18 @@ std::optional<AppendedFindings> appendFindings(std::vector<RouteFinding> &findin
     // A kind without its note listed all it found, its searches run to their end (they stop
     // only past the limit): with what the gate adds and takes away still within the limit, the
     // whole analysis lists exactly those. A note anywhere leaves the whole analysis to do.
+    // The findings are listed kind by kind, a kind's note last of it: each kind's block is
+    // found by its ends, and its note, if any, is its last.
     std::array<std::size_t, kindCount> count {};
-    for (const RouteFinding &finding : findings) {
-        if (finding.gates.empty())
+    auto from = findings.begin();
+    while (from != findings.end()) {
+        const FindingKind kind = from->kind;
+        const auto to = std::partition_point(
+            from, findings.end(), [kind](const RouteFinding &f) { return f.kind == kind; });
+        if ((to - 1)->gates.empty())
             return std::nullopt;
-        ++count[kindIndex(finding.kind)];
+        count[kindIndex(kind)] += static_cast<std::size_t>(to - from);
+        from = to;
     }
 
     std::vector<RouteFinding> added;
@@ -106,11 +114,29 @@ std::optional<AppendedFindings> appendFindings(std::vector<RouteFinding> &findin
         if (side != SegmentGrid::sideFor(drawn - 1))
             return std::nullopt;
         const Segment line = gateLine(g);
+        // Before the exact tests, the first halves of both, worked out as they do: a stacked
+        // gate's left post lies less than the distance across from one of this gate's posts,
+        // and crossing lines lie within the reach of mayShareBucket across. Most gates are
+        // ruled out so, a few comparisons each.
+        const double reach = 2 * mapSize / side;
+        const double lineLeft = std::min(line.a.x, line.b.x);
+        const double lineRight = std::max(line.a.x, line.b.x);
+        const auto near = [&g](double x) {
+            return std::fabs(x - g.left.x) < route::stackedDistance
+                || std::fabs(x - g.right.x) < route::stackedDistance;
+        };
         for (const auto &[otherList, others] : { std::pair { MapList::Race, input.race },
                  std::pair { MapList::Other, input.other } }) {
             for (std::size_t i = 0; i < others.size(); ++i) {
+                if (!others[i].geometry)
+                    continue;
+                const GateGeometry &o = *others[i].geometry;
+                const double oLeft = std::min(o.left.x, o.lineEnd.x);
+                const double oRight = std::max(o.left.x, o.lineEnd.x);
+                if (!near(o.left.x) && (lineRight + reach < oLeft || oRight + reach < lineLeft))
+                    continue;
                 const GateRef otherRef { otherList, static_cast<int>(i) };
-                if (!others[i].geometry || otherRef == ref)
+                if (otherRef == ref)
                     continue;
                 // Each pair as the whole analysis takes it: the gate drawn first, first.
                 const bool first = refBefore(otherRef, ref);
@@ -176,23 +202,33 @@ std::optional<AppendedFindings> appendFindings(std::vector<RouteFinding> &findin
         places.push_back(static_cast<std::size_t>(at - findings.begin()));
     }
 
+    // In place, so that only the findings after the first change move, each once; a little
+    // room to spare, so that the next appends move nothing else.
     AppendedFindings change;
-    std::vector<RouteFinding> merged;
-    merged.reserve(findings.size() + added.size());
-    std::size_t next = 0;
-    for (std::size_t i = 0;; ++i) {
-        for (; next < added.size() && places[next] == i; ++next) {
-            change.added.push_back(merged.size());
-            merged.push_back(std::move(added[next]));
+    if (removedAt) {
+        const auto at = findings.begin() + static_cast<std::ptrdiff_t>(*removedAt);
+        change.removed.emplace(*removedAt, std::move(*at));
+        findings.erase(at);
+        for (std::size_t &place : places) {
+            if (place > *removedAt)
+                --place;
         }
-        if (i == findings.size())
-            break;
-        if (removedAt == i)
-            change.removed.emplace(i, std::move(findings[i]));
-        else
-            merged.push_back(std::move(findings[i]));
     }
-    findings = std::move(merged);
+    const std::size_t kept = findings.size();
+    if (findings.capacity() < kept + added.size())
+        findings.reserve(kept + added.size() + 16);
+    findings.resize(kept + added.size());
+    const auto at
+        = [&findings](std::size_t i) { return findings.begin() + static_cast<std::ptrdiff_t>(i); };
+    std::size_t end = kept;
+    for (std::size_t j = added.size(); j-- > 0;) {
+        std::move_backward(at(places[j]), at(end), at(end + j + 1));
+        *at(places[j] + j) = std::move(added[j]);
+        end = places[j];
+    }
+    change.added.reserve(added.size());
+    for (std::size_t j = 0; j < added.size(); ++j)
+        change.added.push_back(places[j] + j);
     return change;
 }
 

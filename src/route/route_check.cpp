@@ -34,59 +34,89 @@ bool RouteCheck::show(bool shown)
 bool RouteCheck::update()
 {
     const std::vector<RouteFinding> &findings = model().findings();
-    if (m_model->generation() == m_rowsGeneration && !m_rows.empty())
+    const std::uint64_t generation = m_model->generation();
+    if (generation == m_rowsGeneration && !m_rows.empty())
         return false;
-    m_rowsGeneration = m_model->generation();
+    const bool next = generation == m_rowsGeneration + 1;
+    m_rowsGeneration = generation;
 
-    // The rows wanted, read in place from the findings.
-    struct Wanted
-    {
-        const std::string *text;
-        std::optional<FindingKind> kind;
-        const std::vector<GateRef> *gates;
-    };
     static const std::string noFindings = "No findings";
-    static const std::vector<GateRef> noGates;
-    std::vector<Wanted> wanted;
-    wanted.reserve(findings.size() + 1);
-    for (const RouteFinding &finding : findings)
-        wanted.push_back({ &finding.text, finding.kind, &finding.gates });
-    if (findings.empty())
-        wanted.push_back({ &noFindings, std::nullopt, &noGates });
+    const auto row = [&findings](std::size_t at) -> Row {
+        if (findings.empty())
+            return { noFindings, std::nullopt, {} };
+        const RouteFinding &finding = findings[at];
+        return { finding.text, finding.kind, finding.gates };
+    };
 
     // A change of a long track adds, drops or alters a few rows, where rewriting them all
-    // converts and lays out hundreds in the view.
-    m_runs = editScript<Row, Wanted>(m_rows, wanted, [](const Row &shown, const Wanted &row) {
-        return shown.kind == row.kind && shown.text == *row.text;
-    });
-    // Walked as a view applies them: the row index stays the same in the old and new rows.
-    std::size_t at = 0;
+    // converts and lays out hundreds in the view. The rows shown are the findings before an
+    // append or its taking back, when the model says how it changed them: the way is known
+    // then, else searched for. The search gives a change of more than its limit as all rows
+    // replaced; so does this.
+    constexpr std::size_t limit = 64;
+    const std::optional<RouteModel::FindingsEdit> &edit = m_model->lastEdit();
+    if (next && edit && !findings.empty() && !m_rows.empty() && m_rows.front().kind
+        && edit->removed.size() + edit->added.size() <= limit) {
+        m_runs = editRuns(edit->removed, edit->added, m_rows.size(), findings.size());
+    } else {
+        // The rows wanted, read in place from the findings.
+        struct Wanted
+        {
+            const std::string *text;
+            std::optional<FindingKind> kind;
+        };
+        std::vector<Wanted> wanted;
+        wanted.reserve(findings.size() + 1);
+        for (const RouteFinding &finding : findings)
+            wanted.push_back({ &finding.text, finding.kind });
+        if (findings.empty())
+            wanted.push_back({ &noFindings, std::nullopt });
+        m_runs = editScript<Row, Wanted>(
+            m_rows, wanted,
+            [](const Row &shown, const Wanted &row) {
+                return shown.kind == row.kind && shown.text == *row.text;
+            },
+            limit);
+    }
+
+    // Rows kept are moved, each once; only the new ones are copied from the findings.
+    bool resized = false;
+    for (const EditRun &run : m_runs)
+        resized = resized || run.kind == EditRun::Kind::Remove || run.kind == EditRun::Kind::Insert;
+    if (!resized) {
+        std::size_t at = 0;
+        for (const EditRun &run : m_runs) {
+            if (run.kind == EditRun::Kind::Replace) {
+                for (std::size_t i = at; i < at + run.count; ++i)
+                    m_rows[i] = row(i);
+            }
+            at += run.count;
+        }
+        return true;
+    }
+    std::vector<Row> rows;
+    rows.reserve(std::max<std::size_t>(findings.size(), 1));
+    std::size_t from = 0;
     for (const EditRun &run : m_runs) {
-        const auto rows = m_rows.begin() + static_cast<std::ptrdiff_t>(at);
         switch (run.kind) {
         case EditRun::Kind::Keep:
-            break;
-        case EditRun::Kind::Replace:
-            for (std::size_t i = 0; i < run.count; ++i) {
-                const Wanted &row = wanted[at + i];
-                rows[static_cast<std::ptrdiff_t>(i)] = { *row.text, row.kind, *row.gates };
-            }
+            for (std::size_t i = from; i < from + run.count; ++i)
+                rows.push_back(std::move(m_rows[i]));
+            from += run.count;
             break;
         case EditRun::Kind::Remove:
-            m_rows.erase(rows, rows + static_cast<std::ptrdiff_t>(run.count));
-            continue;
-        case EditRun::Kind::Insert: {
-            std::vector<Row> added;
-            added.reserve(run.count);
-            for (std::size_t i = at; i < at + run.count; ++i)
-                added.push_back({ *wanted[i].text, wanted[i].kind, *wanted[i].gates });
-            m_rows.insert(
-                rows, std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+            from += run.count;
+            break;
+        case EditRun::Kind::Replace:
+        case EditRun::Kind::Insert:
+            if (run.kind == EditRun::Kind::Replace)
+                from += run.count;
+            for (std::size_t i = 0; i < run.count; ++i)
+                rows.push_back(row(rows.size()));
             break;
         }
-        }
-        at += run.count;
     }
+    m_rows = std::move(rows);
     return true;
 }
 

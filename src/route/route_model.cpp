@@ -130,7 +130,14 @@ void RouteModel::bringUpToDate()
         }
     }
     const RouteInput input { m_race, m_other, ground, m_raceGround, m_otherGround };
-    if (m_whole || !followEnds(input)) {
+    m_lastEdit.reset();
+    m_steps = 0;
+    const bool followed = !m_whole && followEnds(input);
+    // Of more steps, no one edit is told.
+    if (m_steps != 1)
+        m_lastEdit.reset();
+    if (!followed) {
+        m_lastEdit.reset();
         m_append.reset();
         RouteAnalysis analysis = analyseRoute(input);
         m_findings = std::move(analysis.findings);
@@ -166,6 +173,11 @@ bool RouteModel::followEnds(const RouteInput &input)
             countNames(m_findings[at], -1);
         if (m_append->findings.removed)
             countNames(m_append->findings.removed->second, 1);
+        FindingsEdit edit { m_append->findings.added, {} };
+        if (m_append->findings.removed)
+            edit.added.push_back(m_append->findings.removed->first);
+        ++m_steps;
+        m_lastEdit = std::move(edit);
         takeBack(m_findings, m_append->findings);
         m_profile = std::move(m_append->profile);
         m_append.reset();
@@ -202,8 +214,13 @@ bool RouteModel::extend(const RouteInput &input, MapList list)
         return false;
     for (const std::size_t at : change->added)
         countNames(m_findings[at], 1);
-    if (change->removed)
+    FindingsEdit edit { {}, change->added };
+    if (change->removed) {
         countNames(change->removed->second, -1);
+        edit.removed.push_back(change->removed->first);
+    }
+    ++m_steps;
+    m_lastEdit = std::move(edit);
     m_append = Append { list, std::move(*change), std::move(m_profile) };
     m_profile = std::move(profile);
     return true;

@@ -58,6 +58,16 @@ public:
     // Counts the analyses run, so that a view can tell whether what it shows is still current.
     std::uint64_t generation() const { return m_generation; }
 
+    // How the last analysis changed the findings, where it was one gate appended or its taking
+    // back: the places of the findings it removed, before, and of those it added, after, each
+    // ascending; every other finding is kept, in its order. None after any other analysis.
+    struct FindingsEdit
+    {
+        std::vector<std::size_t> removed;
+        std::vector<std::size_t> added;
+    };
+    const std::optional<FindingsEdit> &lastEdit() const { return m_lastEdit; }
+
     // After every change of what the route is made of (not after a new selection). Read the
     // findings again to see the new ones.
     Signal<> changed;
@@ -103,6 +113,9 @@ private:
         std::shared_ptr<const ElevationProfile> profile;
     };
     std::optional<Append> m_append;
+    // The last analysis's edit of the findings, and the steps it was made of so far.
+    std::optional<FindingsEdit> m_lastEdit;
+    int m_steps = 0;
     // How many findings name each gate of a list.
     std::vector<std::uint32_t> m_namedRace;
     std::vector<std::uint32_t> m_namedOther;

@@ -127,5 +127,39 @@ TEST(EditScript, RandomListsAreReachedWithTheFewestEdits)
     }
 }
 
+// An edit known already (an append's findings) gives the runs of the fewest edits: over rows all
+// different, where that way is the only one, the very runs of the search, which lists follow.
+TEST(EditScript, AKnownEditGivesTheRunsTheSearchFinds)
+{
+    std::mt19937 random(11);
+    for (int round = 0; round < 2000; ++round) {
+        std::uniform_int_distribution<int> length(0, 14);
+        std::bernoulli_distribution edited(0.3);
+        // Distinct letters: kept, removed from the old rows, inserted into the new.
+        char next = 'A';
+        std::string from;
+        std::string to;
+        std::vector<std::size_t> removed;
+        std::vector<std::size_t> inserted;
+        for (int i = length(random); i > 0; --i) {
+            const char row = next++;
+            if (edited(random)) {
+                removed.push_back(from.size());
+                from += next++;
+            }
+            if (edited(random)) {
+                inserted.push_back(to.size());
+                to += next++;
+            }
+            from += row;
+            to += row;
+        }
+        SCOPED_TRACE(from + " -> " + to);
+        const std::vector<EditRun> runs = editRuns(removed, inserted, from.size(), to.size());
+        ASSERT_EQ(apply(from, to, runs), to);
+        ASSERT_EQ(runs, script(from, to));
+    }
+}
+
 } // namespace
 } // namespace orvanel

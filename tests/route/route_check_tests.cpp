@@ -110,6 +110,64 @@ TEST_F(RouteCheckTest, RowsFollowTheListsThroughTheRunsOfEachUpdate)
     }
 }
 
+// A Plot or its Undo tells its edit of the findings: the runs from it are those the search
+// finds, and the rows those a check read afresh shows.
+TEST_F(RouteCheckTest, RowsFollowAPlotsEditAsTheSearchFindsIt)
+{
+    std::vector<std::string> kept;
+    const auto plot = [&](GateList &list, std::string entry) {
+        kept = list.entries();
+        list.append(std::move(entry));
+    };
+    const auto undo = [&](GateList &list) { list.assign(kept); };
+    const struct
+    {
+        const char *name;
+        std::function<void()> change;
+        bool told; // whether the model tells the edit
+    } steps[] = {
+        { "first read",
+            [&] {
+                state.lstRace.assign(
+                    { route[0], gateAround(120, 100, 0), gateAround(140, 100, 180) });
+            },
+            false },
+        { "a gate facing away", [&] { plot(state.lstRace, gateAround(160, 100, 180)); }, true },
+        { "its Undo", [&] { undo(state.lstRace); }, true },
+        { "the last gate turned back to", [&] { plot(state.lstRace, gateAround(120, 104, 180)); },
+            true },
+        // The crossings search's grid grows with this gate: the whole analysis.
+        { "a non-race gate stacked", [&] { plot(state.lstOther, gateAround(120.2, 100, 0)); },
+            false },
+        { "a non-race gate across", [&] { plot(state.lstOther, entry(115, 100, 125, 100)); },
+            true },
+        { "its Undo", [&] { undo(state.lstOther); }, true },
+        { "a gate not drawn", [&] { plot(state.lstOther, "not a gate"); }, true },
+        { "a gate put in before", [&] { state.lstRace.insert(1, gateAround(90, 90, 0)); }, false },
+    };
+    Texts shown;
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        ASSERT_TRUE(check.update());
+        EXPECT_EQ(check.model().lastEdit().has_value(), step.told);
+        RouteCheck fresh(state, {}, nullptr, {});
+        fresh.update();
+        ASSERT_EQ(check.rows().size(), fresh.rows().size());
+        for (std::size_t i = 0; i < fresh.rows().size(); ++i) {
+            EXPECT_EQ(check.rows()[i].text, fresh.rows()[i].text);
+            EXPECT_EQ(check.rows()[i].kind, fresh.rows()[i].kind);
+            EXPECT_EQ(check.rows()[i].gates, fresh.rows()[i].gates);
+        }
+        const Texts now = texts();
+        EXPECT_EQ(check.runs(),
+            (editScript<std::string, std::string>(
+                shown, now, [](const std::string &a, const std::string &b) { return a == b; })));
+        EXPECT_EQ(applied(shown, check), now);
+        shown = now;
+    }
+}
+
 TEST_F(RouteCheckTest, TheNoFindingsRowNamesNoKindAndChoosesNothing)
 {
     check.update();
