@@ -18,4 +18,15 @@ inline double fastFloor(double v)
     return whole > v ? whole - 1 : whole;
 }
 
+// std::lround the same way, half away from zero: where the value is well inside an integer's
+// range, what truncation leaves is exact, so comparing it with a half rounds as the library does.
+inline long fastLround(double v)
+{
+    if (!(std::fabs(v) < 4.0e15))
+        return std::lround(v);
+    const auto whole = static_cast<std::int64_t>(v);
+    const double rest = v - static_cast<double>(whole);
+    return static_cast<long>(whole + (rest >= 0.5 ? 1 : 0) - (rest <= -0.5 ? 1 : 0));
+}
+
 } // namespace orvanel

@@ -40,12 +40,16 @@ public:
     const std::vector<PixelArea> &builtParts() const { return m_built; }
 
 private:
+    // Brings the sorted corners to these, and gives the marks that came or went (sorted).
+    void follow(std::vector<PixelPos> given, std::vector<PixelPos> &moved);
+
     std::vector<std::uint32_t> m_pixels;
     int m_width = 0;
     int m_height = 0;
     bool m_stale = true;
     std::vector<PixelArea> m_parts;
-    std::vector<PixelPos> m_corners; // sorted, as last laid
+    std::vector<PixelPos> m_given; // as last laid, in the order given
+    std::vector<PixelPos> m_corners; // the same, sorted
     bool m_builtWhole = false;
     std::vector<PixelArea> m_built;
 };

@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Orvanel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "raster/fast_floor.h"
 #include "raster/hard_raster.h"
 #include "raster/marked_layer.h"
 #include "test_picture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <random>
@@ -272,6 +275,91 @@ TEST(MarkedLayer, BuildsAgainExactlyThePartsThatChanged)
     shown = marked.update(larger.rows(), mark.sprite(), moved);
     EXPECT_TRUE(marked.builtWhole());
     EXPECT_EQ(shown.width, 41);
+}
+
+// The marks come in any order, with a few or many of them gone, come, moved, doubled or
+// reordered between updates, and parts drawn over between them: each update equals laying them
+// all whole, and a mere reordering builds nothing.
+TEST(MarkedLayer, FollowsTheMarksInAnyOrderAsLayingThemWhole)
+{
+    Picture layer(48, 40);
+    const Mark mark;
+    MarkedLayer marked;
+    std::mt19937 random(31);
+    const auto near = [&](int side) { return static_cast<int>(random() % (side + 4)) - 2; };
+    std::vector<PixelPos> marks;
+    for (int i = 0; i < 60; ++i)
+        marks.push_back({ near(48), near(40) });
+    marked.update(layer.rows(), mark.sprite(), marks);
+    for (int step = 0; step < 400; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        const auto at = [&] { return static_cast<std::size_t>(random() % marks.size()); };
+        const auto index = [&] { return marks.begin() + static_cast<std::ptrdiff_t>(at()); };
+        switch (random() % 8) {
+        case 0:
+            marks.insert(index(), PixelPos { near(48), near(40) });
+            break;
+        case 1:
+            marks.erase(index());
+            break;
+        case 2: // one more on the same corner
+            marks.insert(index(), marks[at()]);
+            break;
+        case 3:
+            marks[at()] = { near(48), near(40) };
+            break;
+        case 4:
+            std::swap(marks[at()], marks[at()]);
+            break;
+        case 5:
+            std::shuffle(marks.begin(), marks.end(), random);
+            break;
+        case 6:
+            for (int i = 0; i < 20; ++i)
+                marks[at()] = { near(48), near(40) };
+            break;
+        default: {
+            const PixelArea part { near(48), near(40), near(48) + 6, near(40) + 4 };
+            for (int y = std::max(part.top, 0); y < std::min(part.bottom, 40); ++y) {
+                for (int x = std::max(part.left, 0); x < std::min(part.right, 48); ++x)
+                    layer.pixels[static_cast<std::size_t>(y * 48 + x)] = ink + step;
+            }
+            marked.layerChanged(std::span(&part, 1));
+        }
+        }
+        if (marks.size() < 10)
+            marks.push_back({ near(48), near(40) });
+        const PixelRows shown = marked.update(layer.rows(), mark.sprite(), marks);
+        ASSERT_FALSE(marked.builtWhole());
+        ASSERT_EQ(firstDifference(copyOf(shown), laidWhole(layer, mark.sprite(), marks)), "");
+    }
+
+    for (const bool many : { false, true }) {
+        SCOPED_TRACE(many ? "all reordered" : "two swapped");
+        if (many)
+            std::reverse(marks.begin(), marks.end());
+        else
+            std::swap(marks[3], marks[4]);
+        marked.update(layer.rows(), mark.sprite(), marks);
+        EXPECT_TRUE(marked.builtParts().empty());
+    }
+}
+
+// The library's rounding, half away from zero, for every kind of value a place can have.
+TEST(FastLround, RoundsAsTheLibraryDoes)
+{
+    std::vector<double> values { 0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 2.5, -2.5, 0.49999999999999994,
+        -0.49999999999999994, 4503599627370495.5, 3.9e15 + 0.5, -3.9e15 - 0.5, 4.0e15, -4.0e15,
+        1.0e18, -1.0e18 };
+    for (int i = -2000; i <= 2000; ++i) {
+        values.push_back(i / 8.0);
+        values.push_back(std::nextafter(i / 2.0, 1.0e9));
+        values.push_back(std::nextafter(i / 2.0, -1.0e9));
+    }
+    for (const double v : values) {
+        SCOPED_TRACE(v);
+        EXPECT_EQ(fastLround(v), std::lround(v));
+    }
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "route_marks.h"
 
-#include <QPainter>
+#include "raster/fast_floor.h"
 
-#include <cmath>
+#include <QPainter>
 
 namespace orvanel {
 
@@ -37,8 +37,8 @@ const QImage *RouteMarks::places(const MapZoom &view, std::vector<QPoint> &corne
     m_middles.clear();
     m_check.markPlaces(view, m_middles);
     for (const ViewPoint &at : m_middles) {
-        corners.emplace_back(static_cast<int>(std::lround(at.x)) - spriteHalf,
-            static_cast<int>(std::lround(at.y)) - spriteHalf);
+        corners.emplace_back(static_cast<int>(fastLround(at.x)) - spriteHalf,
+            static_cast<int>(fastLround(at.y)) - spriteHalf);
     }
     return &sprite();
 }
