@@ -120,30 +120,56 @@ void drawSoftLine(PixelRows rows, PixelPoint a, PixelPoint b, double width, std:
         }
     };
     // A row's columns but those the first two covers' opaque spans hold, in stretches left to
-    // right. A line is covered at its ends, by two at most.
-    const Cover *firstCover = !covers.empty() ? &covers[0] : nullptr;
-    const Cover *secondCover = covers.size() > 1 ? &covers[1] : nullptr;
-    const auto heldBy = [](const Cover *cover, int row) {
-        if (!cover || !cover->sprite || !cover->sprite->opaque || row < cover->y
-            || row >= cover->y + cover->sprite->height)
+    // right. A line is covered at its ends, by two at most. What each cover holds is read once
+    // here, so that a row only asks whether it lies within the cover's rows.
+    struct Held
+    {
+        const SpriteSpan *opaque = nullptr;
+        std::int64_t top = 0;
+        std::uint64_t height = 0;
+        int x = 0;
+    };
+    Held held[2];
+    for (std::size_t i = 0; i < std::min<std::size_t>(covers.size(), 2); ++i) {
+        const Cover &cover = covers[i];
+        if (cover.sprite && cover.sprite->opaque && cover.sprite->height > 0)
+            held[i] = { cover.sprite->opaque, cover.y,
+                static_cast<std::uint64_t>(cover.sprite->height), cover.x };
+    }
+    const auto heldBy = [](const Held &cover, int row) {
+        const auto at = static_cast<std::uint64_t>(row - cover.top);
+        if (at >= cover.height)
             return SpriteSpan {};
-        const SpriteSpan span = cover->sprite->opaque[row - cover->y];
-        return span.begin < span.end ? SpriteSpan { cover->x + span.begin, cover->x + span.end }
+        const SpriteSpan span = cover.opaque[at];
+        return span.begin < span.end ? SpriteSpan { cover.x + span.begin, cover.x + span.end }
                                      : SpriteSpan {};
     };
-    const auto drawRow = [&](int row, int firstColumn, int lastColumn, double py, double ey) {
-        SpriteSpan one = heldBy(firstCover, row);
-        SpriteSpan two = heldBy(secondCover, row);
-        if (two.begin < one.begin)
-            std::swap(one, two);
+    // The two spans a row's covers hold, the one that begins first first.
+    struct HeldSpans
+    {
+        SpriteSpan one;
+        SpriteSpan two;
+    };
+    const auto heldIn = [&](int row) {
+        HeldSpans spans { heldBy(held[0], row), heldBy(held[1], row) };
+        if (spans.two.begin < spans.one.begin)
+            std::swap(spans.one, spans.two);
+        return spans;
+    };
+    const auto drawRow = [&](int row, int firstColumn, int lastColumn, double py, double ey,
+                             const HeldSpans &spans) {
+        const SpriteSpan &one = spans.one;
+        const SpriteSpan &two = spans.two;
         int column = firstColumn;
-        for (const SpriteSpan &held : { one, two }) {
-            if (held.begin >= held.end)
-                continue;
-            if (held.begin > column)
-                drawSpan(row, column, std::min(held.begin - 1, lastColumn), py, ey);
-            column = std::max(column, held.end);
-        }
+        const auto skip = [&](const SpriteSpan &span) {
+            if (span.begin >= span.end)
+                return;
+            if (span.begin > column)
+                drawSpan(row, column, std::min(span.begin - 1, lastColumn), py, ey);
+            column = std::max(column, span.end);
+        };
+        skip(one);
+        skip(two);
         if (column <= lastColumn)
             drawSpan(row, column, lastColumn, py, ey);
     };
@@ -162,7 +188,7 @@ void drawSoftLine(PixelRows rows, PixelPoint a, PixelPoint b, double width, std:
             }
             const double py = cy - a.y;
             drawRow(row, std::max(floorOf(left - reach), leftEdge),
-                std::min(ceilOf(right + reach), rows.width - 1), py, py - dy);
+                std::min(ceilOf(right + reach), rows.width - 1), py, py - dy, heldIn(row));
         }
         return;
     }
@@ -176,7 +202,27 @@ void drawSoftLine(PixelRows rows, PixelPoint a, PixelPoint b, double width, std:
         return whole + (v > whole);
     };
     const int rightEdge = rows.width - 1;
+    // The straight part's bounds along a row are its offset from a times a rate of the line's,
+    // shifted by a fixed amount: worked out once for the line, a row's cost a product and sums.
+    const double acrossStep = ux * perUy;
+    const double acrossHalf = std::fabs(reach * perUy);
+    const double alongStep = -uy * perUx;
+    const double alongLo = std::min(0.0, length * perUx);
+    const double alongHi = std::max(0.0, length * perUx);
+    // The columns whose centres lie across from the segment within its reach and the margin:
+    // a row whose covers hold all of them has nothing the line may draw, and its chord is not
+    // worked out.
+    const int boxFirst = std::max(ceilNear(std::min(a.x, b.x) - reach - margin - 0.5), leftEdge);
+    const int boxLast = std::min(floorNear(std::max(a.x, b.x) + reach + margin - 0.5), rightEdge);
     for (int row = firstRow; row <= lastRow; ++row) {
+        const HeldSpans spans = heldIn(row);
+        int open = boxFirst;
+        if (spans.one.begin <= open)
+            open = std::max(open, spans.one.end);
+        if (spans.two.begin <= open)
+            open = std::max(open, spans.two.end);
+        if (open > boxLast)
+            continue;
         const double py = row + 0.5 - a.y;
         const double ey = py - dy;
         // The chord, from a's x: that of each round end, and that of the straight part.
@@ -195,18 +241,14 @@ void drawSoftLine(PixelRows rows, PixelPoint a, PixelPoint b, double width, std:
         double bandLo = -infinity;
         double bandHi = infinity;
         if (byAcross) {
-            const double pyUx = py * ux;
-            const double p0 = (pyUx - reach) * perUy;
-            const double p1 = (pyUx + reach) * perUy;
-            bandLo = std::min(p0, p1);
-            bandHi = std::max(p0, p1);
+            const double p = py * acrossStep;
+            bandLo = p - acrossHalf;
+            bandHi = p + acrossHalf;
         }
         if (byAlong) {
-            const double pyUy = py * uy;
-            const double q0 = -pyUy * perUx;
-            const double q1 = (length - pyUy) * perUx;
-            bandLo = std::max(bandLo, std::min(q0, q1));
-            bandHi = std::min(bandHi, std::max(q0, q1));
+            const double q = py * alongStep;
+            bandLo = std::max(bandLo, q + alongLo);
+            bandHi = std::min(bandHi, q + alongHi);
         }
         // Where the two bounds of the straight part only just meet, their rounding must not
         // lose it.
@@ -218,7 +260,7 @@ void drawSoftLine(PixelRows rows, PixelPoint a, PixelPoint b, double width, std:
             continue;
         // The columns whose centres lie within the chord and its margin.
         drawRow(row, std::max(ceilNear(a.x + lo - margin - 0.5), leftEdge),
-            std::min(floorNear(a.x + hi + margin - 0.5), rightEdge), py, ey);
+            std::min(floorNear(a.x + hi + margin - 0.5), rightEdge), py, ey, spans);
     }
 }
 

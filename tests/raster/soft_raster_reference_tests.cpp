@@ -364,6 +364,70 @@ TEST(SoftRasterReference, LegsLeaveAloneOnlyWhatTheirDotsCoverOpaquely)
     }
 }
 
+TEST(SoftRasterReference, ShortLegsUnderTheirDotsKeepTheReferencePixels)
+{
+    // Legs of a few pixels between dots, as a long route's are, where most of a leg's rows lie
+    // wholly under its dots: with the dots as covers, then laid, the pixels of the reference
+    // drawn without covers and the same dots laid. Some gates have no dot and some dots no
+    // opaque spans; dots run off every edge of the picture, and the picture is cut at the
+    // left, inside it and beyond it.
+    std::vector<Dot> dots;
+    for (int phase = 0; phase < 16; ++phase)
+        dots.emplace_back(phase % 4, phase / 4);
+    Dot clearDot(1, 2);
+    clearDot.sprite.opaque = nullptr;
+    std::mt19937 random(23);
+    std::uniform_real_distribution<double> step(0.2, 6);
+    std::uniform_real_distribution<double> height(-6, 46);
+    for (int route = 0; route < 60; ++route) {
+        struct Gate
+        {
+            PixelPoint at;
+            const Sprite *sprite;
+            int x, y;
+        };
+        std::vector<Gate> gates;
+        for (double x = -8; x < 72; x += step(random)) {
+            PixelPoint at { x, height(random) };
+            if (route % 3 == 0 && gates.size() % 4 == 1)
+                at.y = gates.back().at.y + (random() % 3) - 1.0;
+            const auto phase = [](double v) { return static_cast<int>((v - std::floor(v)) * 4); };
+            const int kind = static_cast<int>(random() % 10);
+            const Sprite *sprite = kind == 0 ? nullptr
+                : kind == 1                  ? &clearDot.sprite
+                            : &dots[static_cast<std::size_t>(phase(at.y) * 4 + phase(at.x))].sprite;
+            gates.push_back({ at, sprite, static_cast<int>(std::floor(at.x)) - 4,
+                static_cast<int>(std::floor(at.y)) - 4 });
+        }
+        for (const int fromX : { 0, 13, 70 }) {
+            const Picture base(64, 40);
+            Picture covered = base;
+            Picture reference = base;
+            for (std::size_t i = 0; i + 1 < gates.size(); ++i) {
+                const double width = i % 5 == 2 ? 2.5 : route % 2 ? 1.5 : 3.0;
+                const Cover ends[] = { { gates[i].sprite, gates[i].x, gates[i].y },
+                    { gates[i + 1].sprite, gates[i + 1].x, gates[i + 1].y } };
+                drawSoftLine(
+                    covered.rows(), gates[i].at, gates[i + 1].at, width, 0x4646d2, fromX, ends);
+                referenceSoftLine(
+                    reference.rows(), gates[i].at, gates[i + 1].at, width, 0x4646d2, fromX);
+            }
+            for (const Gate &gate : gates) {
+                if (!gate.sprite)
+                    continue;
+                blendSprite(covered.rows(), *gate.sprite, gate.x, gate.y, PixelArea { fromX });
+                blendSprite(reference.rows(), *gate.sprite, gate.x, gate.y, PixelArea { fromX });
+            }
+            ASSERT_EQ(covered.pixels, reference.pixels)
+                << "route " << route << " from " << fromX << ": first differs at "
+                << firstDifference(covered, reference);
+            if (fromX == 0) {
+                ASSERT_NE(covered.pixels, base.pixels) << "route " << route << " drew nothing";
+            }
+        }
+    }
+}
+
 TEST(SoftRasterReference, OpaqueSpansAreTheLongestRunOfOpaquePixels)
 {
     const std::uint32_t c = 0x00000000;
