@@ -279,68 +279,71 @@ void fillUnder(PixelRows rows, std::span<const PixelPoint> outline, double botto
         return;
     const std::uint32_t colour = 0xff000000u | rgb;
     const std::uint32_t background = 0xff000000u | backgroundRgb;
-    // The first row of the band in each column, none where the column has no band.
     const auto columns = static_cast<std::size_t>(rows.width - firstColumn);
-    std::vector<int> &firstRow = room.firstRow;
-    firstRow.assign(columns, std::numeric_limits<int>::max());
     const bool band = !outline.empty() && std::isfinite(bottom) && std::isfinite(outline.front().x)
         && std::isfinite(outline.back().x);
     const int endRow = band ? std::clamp(ceilOf(bottom - 0.5), 0, rows.height) : 0;
+    // The columns by the row their band begins, each row's as a list through the columns:
+    // made while the columns are worked out, with no pass of their own.
+    std::vector<int> &head = room.head;
+    std::vector<int> &next = room.next;
+    head.assign(static_cast<std::size_t>(endRow), -1);
+    next.resize(columns);
     if (band) {
-        // The columns whose centres lie between the ends.
-        const int from = std::max(ceilOf(outline.front().x - 0.5), firstColumn);
-        const int to = std::min(floorOf(outline.back().x - 0.5), rows.width - 1);
-        // The outline's size and points read once, and a row's ceiling near the picture as a
-        // truncation and a step.
+        // The columns whose centres lie between the ends, counted from firstColumn.
+        const int from = std::max(ceilOf(outline.front().x - 0.5), firstColumn) - firstColumn;
+        const int to = std::min(floorOf(outline.back().x - 0.5), rows.width - 1) - firstColumn;
+        const double centre = firstColumn + 0.5;
+        int *heads = head.data();
+        int *after = next.data();
+        // The column's band begins at the row whose centre is the first at or below the
+        // outline, y - 0.5 = v: its ceiling near the picture as a truncation and a step.
+        const auto begins = [=](int c, double v) {
+            int first = 0;
+            if (std::fabs(v) < 1e6) {
+                const int whole = static_cast<int>(v);
+                first = std::max(whole + (v > whole), 0);
+            } else if (std::isfinite(v)) {
+                first = std::max(ceilOf(v), 0);
+            } else {
+                return;
+            }
+            if (first < endRow) {
+                after[c] = heads[first];
+                heads[first] = c;
+            }
+        };
+        // Each piece of the outline in turn, with the columns whose centres lie up to its
+        // right end, past its left one: its slope is read once, not for each column.
         const PixelPoint *points = outline.data();
         const std::size_t last = outline.size() - 1;
-        int *first = firstRow.data();
-        std::size_t at = 0;
-        for (int column = from; column <= to; ++column) {
-            const double cx = column + 0.5;
-            while (at < last && points[at + 1].x < cx)
-                ++at;
+        int c = from;
+        for (std::size_t at = 0; at < last && c <= to; ++at) {
             const PixelPoint p = points[at];
-            const PixelPoint q = at < last ? points[at + 1] : p;
-            const double y
-                = q.x > p.x ? p.y + (cx - p.x) / (q.x - p.x) * (q.y - p.y) : std::min(p.y, q.y);
-            const double v = y - 0.5;
-            if (v > -1e6 && v < 1e6) {
-                const int whole = static_cast<int>(v);
-                first[column - firstColumn] = std::max(whole + (v > whole), 0);
-            } else if (std::isfinite(y)) {
-                first[column - firstColumn] = std::max(ceilOf(v), 0);
+            const PixelPoint q = points[at + 1];
+            if (q.x > p.x) {
+                const double dx = q.x - p.x;
+                const double dy = q.y - p.y;
+                for (; c <= to; ++c) {
+                    const double cx = c + centre;
+                    if (q.x < cx)
+                        break;
+                    begins(c, p.y + (cx - p.x) / dx * dy - 0.5);
+                }
+            } else {
+                const double v = std::min(p.y, q.y) - 0.5;
+                for (; c <= to && !(q.x < c + centre); ++c)
+                    begins(c, v);
             }
         }
+        // Past the last point's x, its height.
+        for (const double v = points[last].y - 0.5; c <= to; ++c)
+            begins(c, v);
     }
     // Row by row as the memory lies: above the band's highest point and below its bottom,
     // background only. A column, once in the band, stays in it down to the bottom, so each row
     // of the band is the one above it with the columns whose band begins there: a copy of a
     // row, where a choice for each pixel cost most of the profile's drawing.
-    const int bandTop = std::min(*std::min_element(firstRow.begin(), firstRow.end()), endRow);
-    const int count = static_cast<int>(columns);
-    // The columns by the row their band begins, for the rows of the band.
-    const auto bandRows = static_cast<std::size_t>(endRow - bandTop);
-    std::vector<int> &beginning = room.beginning;
-    beginning.assign(bandRows + 1, 0);
-    for (const int first : firstRow) {
-        if (first < endRow)
-            ++beginning[static_cast<std::size_t>(first - bandTop) + 1];
-    }
-    for (std::size_t r = 0; r < bandRows; ++r)
-        beginning[r + 1] += beginning[r];
-    std::vector<int> &byRow = room.byRow;
-    byRow.resize(static_cast<std::size_t>(beginning.back()));
-    {
-        std::vector<int> &fill = room.fill;
-        fill.assign(beginning.begin(), beginning.end() - 1);
-        for (int c = 0; c < count; ++c) {
-            const int first = firstRow[static_cast<std::size_t>(c)];
-            if (first < endRow)
-                byRow[static_cast<std::size_t>(fill[static_cast<std::size_t>(first - bandTop)]++)]
-                    = c;
-        }
-    }
     // Rows are copied, as the library copies memory many pixels a step, where a plain build
     // fills them one by one.
     const std::uint32_t *backgroundRow = nullptr; // a row that stays background only
@@ -356,7 +359,8 @@ void fillUnder(PixelRows rows, std::span<const PixelPoint> outline, double botto
     const std::uint32_t *above = nullptr;
     for (int row = 0; row < rows.height; ++row) {
         std::uint32_t *line = rows.pixels + row * rows.stride + firstColumn;
-        if (row < bandTop || row >= endRow) {
+        // Above the band's first row no column begins, and there is no row of the band above.
+        if (row >= endRow || (!above && head[static_cast<std::size_t>(row)] < 0)) {
             fillBackground(line, true);
             continue;
         }
@@ -364,9 +368,9 @@ void fillUnder(PixelRows rows, std::span<const PixelPoint> outline, double botto
             std::memcpy(line, above, columns * sizeof *line);
         else
             fillBackground(line, false);
-        const auto r = static_cast<std::size_t>(row - bandTop);
-        for (int k = beginning[r]; k < beginning[r + 1]; ++k)
-            line[byRow[static_cast<std::size_t>(k)]] = colour;
+        for (int c = head[static_cast<std::size_t>(row)]; c >= 0;
+             c = next[static_cast<std::size_t>(c)])
+            line[c] = colour;
         above = line;
     }
 }

@@ -58,10 +58,9 @@ void fillUnder(PixelRows rows, std::span<const PixelPoint> outline, double botto
 // anew after others freed many small blocks cost more than the filling.
 struct BandRoom
 {
-    std::vector<int> firstRow;
-    std::vector<int> beginning;
-    std::vector<int> byRow;
-    std::vector<int> fill;
+    // A row's first column whose band begins there, and each column's next in its row's.
+    std::vector<int> head;
+    std::vector<int> next;
 };
 void fillUnder(PixelRows rows, std::span<const PixelPoint> outline, double bottom,
     std::uint32_t rgb, std::uint32_t backgroundRgb, int fromX, BandRoom &room);

@@ -257,6 +257,10 @@ TEST(SoftRasterReference, TheBandKeepsTheReferencePixelsForManyPointsAColumnAndF
     outlines.push_back({ { 10.5, 30 } });
     // Level on a row's edge, where the centre is the outline.
     outlines.push_back({ { 0, 10.5 }, { 60, 10.5 }, { 61, 12 }, { 130, 12 } });
+    // Straight up, back to the left, a point without a height, and two at the same place.
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    outlines.push_back({ { 4.5, 20 }, { 30.5, 40 }, { 30.5, 8 }, { 27, 25 }, { 50, 30 },
+        { 70.5, none }, { 80, 33.2 }, { 80, 33.2 }, { 110.5, 44 } });
     outlines.push_back({});
     const Picture base(120, 60);
     Picture fast = base;
