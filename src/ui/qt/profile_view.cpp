@@ -140,11 +140,11 @@ Sprite ProfileView::dot(double x, double y, qreal ratio)
         kept.spans = spriteSpans(spriteOf(image));
         kept.opaque = opaqueSpans(spriteOf(image));
         kept.blocks = spriteBlocks(spriteOf(image));
+        kept.sprite = withBlocks(spriteOf(image), kept.blocks);
+        kept.sprite.spans = kept.spans.data();
+        kept.sprite.opaque = kept.opaque.data();
     }
-    Sprite sprite = withBlocks(spriteOf(image), kept.blocks);
-    sprite.spans = kept.spans.data();
-    sprite.opaque = kept.opaque.data();
-    return sprite;
+    return kept.sprite;
 }
 
 const ProfileView::Number &ProfileView::number(int index)

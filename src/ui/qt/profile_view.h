@@ -84,6 +84,8 @@ private:
         std::vector<SpriteSpan> spans;
         std::vector<SpriteSpan> opaque;
         SpriteBlocks blocks;
+        // The picture as a sprite with the above, made once with them.
+        Sprite sprite;
     };
     std::array<Dot, dotPhases * dotPhases> m_dots;
     qreal m_dotRatio = 0;
