@@ -20,6 +20,30 @@ struct EditRun
     friend bool operator==(const EditRun &, const EditRun &) = default;
 };
 
+namespace editRunsDetail {
+
+// A run added at the end, joined to the last one where it is of the same kind.
+inline void push(std::vector<EditRun> &runs, EditRun::Kind kind, std::size_t count)
+{
+    if (count == 0)
+        return;
+    if (!runs.empty() && runs.back().kind == kind)
+        runs.back().count += count;
+    else
+        runs.push_back({ kind, count });
+}
+
+// Removals and insertions between two kept stretches, paired up as replacements.
+inline void pushEdit(std::vector<EditRun> &runs, std::size_t removed, std::size_t inserted)
+{
+    const std::size_t paired = std::min(removed, inserted);
+    push(runs, EditRun::Kind::Replace, paired);
+    push(runs, EditRun::Kind::Remove, removed - paired);
+    push(runs, EditRun::Kind::Insert, inserted - paired);
+}
+
+} // namespace editRunsDetail
+
 // The fewest removals and insertions that turn `from` into `to` (Myers' algorithm), a
 // removal and an insertion side by side given as a replacement. A change of more than
 // `limit` items is given as the whole old sequence replaced by the whole new one (with the
@@ -30,14 +54,8 @@ std::vector<EditRun> editScript(
 {
     using Kind = EditRun::Kind;
     std::vector<EditRun> runs;
-    const auto push = [&runs](Kind kind, std::size_t count) {
-        if (count == 0)
-            return;
-        if (!runs.empty() && runs.back().kind == kind)
-            runs.back().count += count;
-        else
-            runs.push_back({ kind, count });
-    };
+    const auto push
+        = [&runs](Kind kind, std::size_t count) { editRunsDetail::push(runs, kind, count); };
     const auto n = static_cast<long>(from.size());
     const auto m = static_cast<long>(to.size());
     const long most = std::min<long>(n + m, static_cast<long>(limit));
@@ -67,10 +85,7 @@ std::vector<EditRun> editScript(
         }
     }
     if (found < 0) {
-        const std::size_t common = std::min(from.size(), to.size());
-        push(Kind::Replace, common);
-        push(Kind::Remove, from.size() - common);
-        push(Kind::Insert, to.size() - common);
+        editRunsDetail::pushEdit(runs, from.size(), to.size());
         return runs;
     }
 
@@ -100,10 +115,7 @@ std::vector<EditRun> editScript(
     std::size_t removed = 0;
     std::size_t inserted = 0;
     const auto flush = [&] {
-        const std::size_t paired = std::min(removed, inserted);
-        push(Kind::Replace, paired);
-        push(Kind::Remove, removed - paired);
-        push(Kind::Insert, inserted - paired);
+        editRunsDetail::pushEdit(runs, removed, inserted);
         removed = inserted = 0;
     };
     for (const Kind step : steps) {
@@ -128,14 +140,8 @@ inline std::vector<EditRun> editRuns(std::span<const std::size_t> removed,
 {
     using Kind = EditRun::Kind;
     std::vector<EditRun> runs;
-    const auto push = [&runs](Kind kind, std::size_t count) {
-        if (count == 0)
-            return;
-        if (!runs.empty() && runs.back().kind == kind)
-            runs.back().count += count;
-        else
-            runs.push_back({ kind, count });
-    };
+    const auto push
+        = [&runs](Kind kind, std::size_t count) { editRunsDetail::push(runs, kind, count); };
     std::size_t from = 0;
     std::size_t to = 0;
     std::size_t r = 0;
@@ -147,7 +153,6 @@ inline std::vector<EditRun> editRuns(std::span<const std::size_t> removed,
         push(Kind::Keep, kept);
         from += kept;
         to += kept;
-        // Removals and insertions between two kept stretches pair up as replacements.
         std::size_t gone = 0;
         for (; r < removed.size() && removed[r] == from; ++r, ++from)
             ++gone;
@@ -156,10 +161,7 @@ inline std::vector<EditRun> editRuns(std::span<const std::size_t> removed,
             ++added;
         if (kept == 0 && gone == 0 && added == 0)
             break; // places past the ends: no edit of these sizes
-        const std::size_t paired = std::min(gone, added);
-        push(Kind::Replace, paired);
-        push(Kind::Remove, gone - paired);
-        push(Kind::Insert, added - paired);
+        editRunsDetail::pushEdit(runs, gone, added);
     }
     return runs;
 }
