@@ -314,6 +314,28 @@ struct Dot
     }
 };
 
+// A gate of a route of legs: its place, and its dot (if any) laid with its top-left corner
+// there, as the profile lays one.
+struct DottedGate
+{
+    PixelPoint at;
+    const Sprite *sprite;
+    int x, y;
+};
+
+DottedGate dottedGate(PixelPoint at, const Sprite *sprite)
+{
+    return { at, sprite, static_cast<int>(std::floor(at.x)) - 4,
+        static_cast<int>(std::floor(at.y)) - 4 };
+}
+
+// Which of the sixteen dots, by the quarter pixel of its place.
+std::size_t dotPhase(PixelPoint at)
+{
+    const auto phase = [](double v) { return static_cast<int>((v - std::floor(v)) * 4); };
+    return static_cast<std::size_t>(phase(at.y) * 4 + phase(at.x));
+}
+
 TEST(SoftRasterReference, LegsLeaveAloneOnlyWhatTheirDotsCoverOpaquely)
 {
     // Gates at random places and phases, a few pixels apart as on a long route and further,
@@ -329,19 +351,10 @@ TEST(SoftRasterReference, LegsLeaveAloneOnlyWhatTheirDotsCoverOpaquely)
     std::uniform_real_distribution<double> step(0.3, 14);
     std::uniform_real_distribution<double> height(-6, 66);
     for (int route = 0; route < 40; ++route) {
-        struct Gate
-        {
-            PixelPoint at;
-            const Sprite *sprite;
-            int x, y;
-        };
-        std::vector<Gate> gates;
+        std::vector<DottedGate> gates;
         for (double x = -8; x < 140; x += step(random)) {
             const PixelPoint at { x, height(random) };
-            const auto phase = [](double v) { return static_cast<int>((v - std::floor(v)) * 4); };
-            gates.push_back({ at,
-                &dots[static_cast<std::size_t>(phase(at.y) * 4 + phase(at.x))].sprite,
-                static_cast<int>(std::floor(at.x)) - 4, static_cast<int>(std::floor(at.y)) - 4 });
+            gates.push_back(dottedGate(at, &dots[dotPhase(at)].sprite));
         }
         for (const int fromX : { 0, 37 }) {
             const Picture base(128, 60);
@@ -357,7 +370,7 @@ TEST(SoftRasterReference, LegsLeaveAloneOnlyWhatTheirDotsCoverOpaquely)
                 drawSoftLine(plain.rows(), gates[i].at, gates[i + 1].at, width, 0x4646d2, fromX);
             }
             ASSERT_NE(covered.pixels, plain.pixels) << "the covers leave pixels alone";
-            for (const Gate &gate : gates) {
+            for (const DottedGate &gate : gates) {
                 blendSprite(covered.rows(), *gate.sprite, gate.x, gate.y, PixelArea { fromX });
                 blendSprite(plain.rows(), *gate.sprite, gate.x, gate.y, PixelArea { fromX });
             }
@@ -384,24 +397,16 @@ TEST(SoftRasterReference, ShortLegsUnderTheirDotsKeepTheReferencePixels)
     std::uniform_real_distribution<double> step(0.2, 6);
     std::uniform_real_distribution<double> height(-6, 46);
     for (int route = 0; route < 60; ++route) {
-        struct Gate
-        {
-            PixelPoint at;
-            const Sprite *sprite;
-            int x, y;
-        };
-        std::vector<Gate> gates;
+        std::vector<DottedGate> gates;
         for (double x = -8; x < 72; x += step(random)) {
             PixelPoint at { x, height(random) };
             if (route % 3 == 0 && gates.size() % 4 == 1)
                 at.y = gates.back().at.y + (random() % 3) - 1.0;
-            const auto phase = [](double v) { return static_cast<int>((v - std::floor(v)) * 4); };
             const int kind = static_cast<int>(random() % 10);
             const Sprite *sprite = kind == 0 ? nullptr
                 : kind == 1                  ? &clearDot.sprite
-                            : &dots[static_cast<std::size_t>(phase(at.y) * 4 + phase(at.x))].sprite;
-            gates.push_back({ at, sprite, static_cast<int>(std::floor(at.x)) - 4,
-                static_cast<int>(std::floor(at.y)) - 4 });
+                                             : &dots[dotPhase(at)].sprite;
+            gates.push_back(dottedGate(at, sprite));
         }
         for (const int fromX : { 0, 13, 70 }) {
             const Picture base(64, 40);
@@ -416,7 +421,7 @@ TEST(SoftRasterReference, ShortLegsUnderTheirDotsKeepTheReferencePixels)
                 referenceSoftLine(
                     reference.rows(), gates[i].at, gates[i + 1].at, width, 0x4646d2, fromX);
             }
-            for (const Gate &gate : gates) {
+            for (const DottedGate &gate : gates) {
                 if (!gate.sprite)
                     continue;
                 blendSprite(covered.rows(), *gate.sprite, gate.x, gate.y, PixelArea { fromX });
