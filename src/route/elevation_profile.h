@@ -85,9 +85,9 @@ public:
     ElevationProfile(std::span<const RouteGate> race, const HeightMap *ground);
 
     // The profile of the race list this one was made of with one drawn gate appended, `race`
-    // the list with it, over the same ground: equal to the profile made anew of them, at the
-    // cost of the new leg. None where the ground band would be grouped otherwise than by
-    // single samples, before or after, for the caller to make it anew.
+    // the list with it, over the same ground: equal to the profile made anew of them, with only
+    // the new leg sampled (the rest is copied). None where the ground band would be grouped
+    // otherwise than by single samples, before or after, for the caller to make it anew.
     std::optional<ElevationProfile> appended(
         std::span<const RouteGate> race, const HeightMap *ground) const;
 

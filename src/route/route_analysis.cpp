@@ -227,16 +227,16 @@ public:
     // Whether there is room for another of this kind; counts the one that finds none.
     bool room(FindingKind kind)
     {
-        if (m_lists[index(kind)].size() < static_cast<std::size_t>(route::findingsPerKindLimit))
+        if (m_lists[kindIndex(kind)].size() < static_cast<std::size_t>(route::findingsPerKindLimit))
             return true;
-        m_more[index(kind)] = true;
+        m_more[kindIndex(kind)] = true;
         return false;
     }
 
     void add(RouteFinding finding)
     {
         if (room(finding.kind))
-            m_lists[index(finding.kind)].push_back(std::move(finding));
+            m_lists[kindIndex(finding.kind)].push_back(std::move(finding));
     }
 
     // The kinds in their order, the note of each kind that had more after its findings.
@@ -247,7 +247,7 @@ public:
             total += list.size() + 1;
         std::vector<RouteFinding> result;
         result.reserve(total);
-        for (std::size_t k = 0; k < kinds; ++k) {
+        for (std::size_t k = 0; k < kindCount; ++k) {
             for (RouteFinding &finding : m_lists[k])
                 result.push_back(std::move(finding));
             if (m_more[k]) {
@@ -262,11 +262,8 @@ public:
     }
 
 private:
-    static constexpr std::size_t kinds = kindCount;
-    static std::size_t index(FindingKind kind) { return kindIndex(kind); }
-
-    std::array<std::vector<RouteFinding>, kinds> m_lists;
-    std::array<bool, kinds> m_more {};
+    std::array<std::vector<RouteFinding>, kindCount> m_lists;
+    std::array<bool, kindCount> m_more {};
 };
 
 struct ListedGate

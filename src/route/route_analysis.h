@@ -95,6 +95,10 @@ struct AppendedFindings
     std::vector<std::size_t> added;
 };
 
+// Whether the gate appended last to `list` changes the race profile: only a drawn race gate
+// does, and for any other the profile before is the profile after.
+bool appendChangesProfile(const RouteInput &input, MapList list);
+
 // Brings the findings of the input as it was before a gate was appended to the end of `list`,
 // over the same ground, to those of `input`, given the profile of `input`: from what the gate
 // adds, at a small share of the whole analysis, findings equal to analyseRoute(input)'s. None,

@@ -256,6 +256,11 @@ void takeBack(std::vector<RouteFinding> &findings, AppendedFindings &change)
     change.added.clear();
 }
 
+bool appendChangesProfile(const RouteInput &input, MapList list)
+{
+    return list == MapList::Race && !input.race.empty() && input.race.back().geometry;
+}
+
 std::optional<RouteAnalysis> analyseAppend(
     const RouteAnalysis &before, const RouteInput &input, MapList list)
 {
@@ -263,7 +268,7 @@ std::optional<RouteAnalysis> analyseAppend(
     if (gates.empty())
         return std::nullopt;
     RouteAnalysis result { before.findings, before.profile };
-    if (list == MapList::Race && gates.back().geometry) {
+    if (appendChangesProfile(input, list)) {
         std::optional<ElevationProfile> profile = before.profile.appended(input.race, input.ground);
         if (!profile)
             return std::nullopt;

@@ -201,9 +201,9 @@ bool RouteModel::extend(const RouteInput &input, MapList list)
 {
     if (!m_profile)
         return false;
-    // The profile only changes by a drawn race gate; otherwise the very same one is kept.
+    // Otherwise the very same profile is kept.
     std::shared_ptr<const ElevationProfile> profile = m_profile;
-    if (list == MapList::Race && input.race.back().geometry) {
+    if (appendChangesProfile(input, list)) {
         std::optional<ElevationProfile> appended = m_profile->appended(input.race, input.ground);
         if (!appended)
             return false;
